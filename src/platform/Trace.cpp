@@ -1,0 +1,8 @@
+#include "platform/Trace.h"
+
+#include <QDebug>
+
+void trace(const QString& line)
+{
+    qInfo().noquote() << line;
+}

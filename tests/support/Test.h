@@ -1,0 +1,34 @@
+#pragma once
+
+// What every test includes. Each test runs in a process and a home folder of its own, so the app's
+// singletons start fresh; any warning of Qt or QML fails it.
+
+#include "support/Wait.h"
+
+#include <QDebug>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+#include <gmock/gmock.h>
+
+/// A path inside the test's own folder, which is deleted when the test ends.
+QString scratchPath(const QString& name = {});
+
+/// Every line that was traced so far.
+QStringList tracedLines();
+
+/// Lets warnings that contain `text` pass for the rest of the test.
+void allowWarning(const QString& text);
+
+QByteArray readFile(const QString& path);
+/// Makes the folders on the way, too.
+void writeFile(const QString& path, const QByteArray& bytes);
+
+template <typename T>
+requires std::is_same_v<T, QString> || std::is_same_v<T, QByteArray> || std::is_same_v<
+    T, QUrl> || std::is_same_v<T, QVariant>
+void PrintTo(const T& value, std::ostream* out)
+{
+    *out << QDebug::toString(value).toStdString();
+}
