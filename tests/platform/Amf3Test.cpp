@@ -41,9 +41,8 @@ QVariant readOrFail(const QByteArray& bytes)
 // Files as another encoder writes them, worked out by hand.
 
 /// [Point(1, 2), Point(3, 4), {label: "Point", x: {z: 2.5}, inner: {label: true}}, the first point again]
-const QByteArray typedObjects = hex("09 09 01" // array of 4, no names
-                                    "0a 23 0b")
-                                + "Point" + hex("03") + "x"                   // traits: class, 2 sealed
+const QByteArray typedObjects = hex("09 09 01")                               // array of 4, no names
+                                + hex("0a 23 0b") + "Point" + hex("03") + "x" // traits: class, 2 sealed
                                 + hex("03") + "y" + hex("04 01 04 02")        // x = 1, y = 2
                                 + hex("0a 01 04 03 04 04")                    // traits 0: x = 3, y = 4
                                 + hex("0a 0b 01 0b") + "label" + hex("06 00") // dynamic; "Point" by ref
