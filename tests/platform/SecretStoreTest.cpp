@@ -84,8 +84,6 @@ int modeOf(const QString& path)
 class SecretStoreTest : public testing::Test
 {
 protected:
-    void SetUp() override { QDir().mkpath(folder); }
-
     /// Opens the store in `folder` as a start of the app does, and waits while it opens.
     std::unique_ptr<SecretStore> start(const std::shared_ptr<TestKeychain::Entries>& entries)
     {
@@ -176,7 +174,6 @@ TEST_F(SecretStoreTest, AKeychainThatRefusesOrLostTheKeyLeavesTheStoredSecretsBy
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         folder = scratchPath(test.name);
-        QDir().mkpath(folder);
         const auto entries = std::make_shared<TestKeychain::Entries>();
         start(entries)->setItem("anna", password);
         const QByteArray sealed = storeFile();
@@ -250,7 +247,6 @@ TEST_F(SecretStoreTest, ADamagedStoreFileIsAnErrorThatIsSetAsideWhileTheStoreBeg
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
         folder = scratchPath(name);
-        QDir().mkpath(folder);
         startWithSystemKeychain()->setItem("anna", password);
         const QByteArray damaged = damage(storeFile());
         writeFile(QDir(folder).filePath(SecretStore::FILE_NAME), damaged);

@@ -14,8 +14,9 @@ namespace {
 // The open stores by file, so that two parts of the app that open one store share its values.
 QHash<QString, std::weak_ptr<Preferences>>& openStores()
 {
-    static QHash<QString, std::weak_ptr<Preferences>> stores;
-    return stores;
+    // Never destroyed, so that a store held by another static may still leave it at exit.
+    static auto* stores = new QHash<QString, std::weak_ptr<Preferences>>;
+    return *stores;
 }
 
 } // namespace

@@ -127,6 +127,7 @@ void SecretStore::open()
     setState(State::Opening);
     if (sodium_init() < 0)
         return fail(Problem::NoCrypto);
+    QDir().mkpath(_folder);
 
     // A key file means that the store began without a keychain; it stays the store's key.
     QFile keyFile(keyFilePath());

@@ -55,7 +55,7 @@ public:
     /// Of the damaged store file, moved aside.
     static constexpr auto DAMAGED_FILE_NAME = "secrets.bin.damaged";
 
-    /// The store in `folder`, which must exist, with its key under `keychain`.
+    /// The store in `folder`, made when missing, with its key under `keychain`.
     SecretStore(const QString& folder, std::unique_ptr<Keychain> keychain, QObject* parent = nullptr);
     /// The store in `folder` with its key in the system keychain, under the service `service`.
     static std::unique_ptr<SecretStore> withSystemKeychain(const QString& folder, const QString& service);
