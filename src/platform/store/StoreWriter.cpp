@@ -1,0 +1,178 @@
+#include "platform/store/StoreWriter.h"
+
+#include "platform/Trace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
+
+namespace {
+
+StoreWriter* theWriter = nullptr;
+
+QString absolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+StoreWriter* StoreWriter::instance()
+{
+    if (!theWriter) {
+        Q_ASSERT(QCoreApplication::instance());
+        theWriter = new StoreWriter;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, theWriter, &StoreWriter::flush);
+        qAddPostRoutine(&StoreWriter::stop);
+    }
+    return theWriter;
+}
+
+StoreWriter::StoreWriter()
+    : _worker(new QObject)
+{
+    _thread.setObjectName("StoreWriter");
+    _worker->moveToThread(&_thread);
+    _thread.start();
+}
+
+void StoreWriter::stop()
+{
+    // The application object is going: write what is queued, then end the thread.
+    if (!theWriter)
+        return;
+    theWriter->flush();
+    theWriter->_thread.quit();
+    theWriter->_thread.wait();
+    delete theWriter->_worker;
+    delete theWriter;
+    theWriter = nullptr;
+}
+
+void StoreWriter::write(const QString& path, const QByteArray& bytes, Access access)
+{
+    queue(absolute(path), {bytes, access});
+}
+
+void StoreWriter::remove(const QString& path)
+{
+    queue(absolute(path), {std::nullopt});
+}
+
+void StoreWriter::queue(const QString& path, Pending pending)
+{
+    const QMutexLocker lock(&_mutex);
+    pending.number = ++_count;
+    const quint64 number = pending.number;
+    _pending.insert(path, std::move(pending));
+    run([this, path, number] { carryOut(path, number); });
+}
+
+void StoreWriter::removeFolder(const QString& folder, QObject* context, std::function<void(bool)> done)
+{
+    const QString path = absolute(folder);
+    const QPointer<QObject> receiver(context);
+    const auto report = [this, receiver, done = std::move(done)](bool removed) {
+        // Through this object, which lives on the app thread, so that `receiver` is checked there.
+        QMetaObject::invokeMethod(
+            this,
+            [receiver, done, removed] {
+                if (receiver)
+                    done(removed);
+            },
+            Qt::QueuedConnection);
+    };
+    if (folder.isEmpty() || QDir(path).isRoot()) {
+        trace(QString("Refused to remove the folder \"%1\"").arg(folder));
+        report(false);
+        return;
+    }
+    {
+        // What was still to be written in there would only be removed again.
+        const QMutexLocker lock(&_mutex);
+        const QString inside = path + '/';
+        for (auto it = _pending.begin(); it != _pending.end();)
+            it = it.key().startsWith(inside) ? _pending.erase(it) : std::next(it);
+    }
+    run([this, path, report] {
+        const bool removed = QDir(path).removeRecursively();
+        if (!removed) {
+            trace(QString("Could not remove all of %1").arg(path));
+            emit failed(path);
+        }
+        report(removed);
+    });
+}
+
+std::optional<QByteArray> StoreWriter::read(const QString& path) const
+{
+    const QString file = absolute(path);
+    {
+        const QMutexLocker lock(&_mutex);
+        const auto pending = _pending.constFind(file);
+        if (pending != _pending.cend())
+            return pending->bytes;
+    }
+    QFile input(file);
+    if (!input.open(QFile::ReadOnly))
+        return std::nullopt;
+    return input.readAll();
+}
+
+void StoreWriter::flush()
+{
+    if (QThread::currentThread() == &_thread)
+        return;
+    QMetaObject::invokeMethod(
+        _worker, [] {}, Qt::BlockingQueuedConnection);
+}
+
+void StoreWriter::run(std::function<void()> job)
+{
+    QMetaObject::invokeMethod(_worker, std::move(job), Qt::QueuedConnection);
+}
+
+void StoreWriter::carryOut(const QString& path, quint64 number)
+{
+    Pending pending;
+    {
+        const QMutexLocker lock(&_mutex);
+        const auto it = _pending.constFind(path);
+        // A later job carries a newer content, or a folder removal took this one.
+        if (it == _pending.cend() || it->number != number)
+            return;
+        pending = *it;
+    }
+
+    bool done = true;
+    QString error;
+    if (!pending.bytes) {
+        QFile file(path);
+        done = !file.exists() || file.remove();
+        error = file.errorString();
+    } else {
+        QSaveFile file(path);
+        done = file.open(QFile::WriteOnly)
+               && (pending.access != Access::OwnerOnly
+                   || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+               && file.write(*pending.bytes) == pending.bytes->size() && file.commit();
+        if (!done) {
+            error = file.errorString();
+            file.cancelWriting();
+        }
+    }
+
+    {
+        const QMutexLocker lock(&_mutex);
+        const auto it = _pending.constFind(path);
+        if (it != _pending.cend() && it->number == number)
+            _pending.erase(it);
+    }
+    if (!done) {
+        trace(QString("Could not write %1: %2").arg(path, error));
+        emit failed(path);
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QThread>
+
+#include <functional>
+#include <optional>
+
+/// Writes the app's store files whole, through QSaveFile, on one thread of its own and in the order
+/// asked, so that the app thread never waits for the disk and a file is never left half written.
+/// Folder removals run on the same thread, after the writes asked for before them.
+class StoreWriter : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Access {
+        Default,
+        /// Mode 0600: read and written by the owner alone.
+        OwnerOnly,
+    };
+
+    /// Made with the application object; its queue is written out when the event loop ends and when
+    /// the application object goes.
+    static StoreWriter* instance();
+
+    /// Queues `bytes` as the whole new content of the file `path`, whose folder must exist. A later
+    /// write of the same file that is queued before this one runs replaces it.
+    void write(const QString& path, const QByteArray& bytes, Access access = Access::Default);
+    /// Queues the removal of the file `path`.
+    void remove(const QString& path);
+    /// Removes `folder` with everything in it. `done` runs on the app thread with whether nothing of it
+    /// is left, unless `context` has ended by then.
+    void removeFolder(const QString& folder, QObject* context, std::function<void(bool removed)> done);
+
+    /// What the file holds once the queue is written: the bytes last queued for it, else the bytes it
+    /// holds now; none when it is missing, unreadable or queued for removal.
+    std::optional<QByteArray> read(const QString& path) const;
+
+    /// Waits until everything queued so far is done.
+    void flush();
+
+signals:
+    /// A queued write or removal failed; the file is as it was before.
+    void failed(const QString& path);
+
+private:
+    struct Pending
+    {
+        std::optional<QByteArray> bytes; // none: to be removed
+        Access access = Access::Default;
+        quint64 number = 0;
+    };
+
+    StoreWriter();
+    static void stop();
+
+    void queue(const QString& path, Pending pending);
+    void run(std::function<void()> job);
+    void carryOut(const QString& path, quint64 number);
+
+    mutable QMutex _mutex;
+    QHash<QString, Pending> _pending;
+    quint64 _count = 0;
+    QThread _thread;
+    QObject* _worker = nullptr; // lives on `_thread`
+};

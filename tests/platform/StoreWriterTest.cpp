@@ -1,0 +1,89 @@
+#include "platform/store/StoreWriter.h"
+
+#include "platform/store/Preferences.h"
+#include "support/Test.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+TEST(StoreWriter, AReadGivesTheLastContentQueuedBeforeAndAfterItIsWritten)
+{
+    StoreWriter* writer = StoreWriter::instance();
+    const QString path = scratchPath("content.dat");
+    for (int i = 1; i <= 200; ++i)
+        writer->write(path, QByteArray::number(i).repeated(1000));
+    EXPECT_EQ(writer->read(path), QByteArray("200").repeated(1000));
+
+    writer->flush();
+    EXPECT_EQ(readFile(path), QByteArray("200").repeated(1000));
+    EXPECT_EQ(writer->read(path), QByteArray("200").repeated(1000));
+
+    writer->remove(path);
+    EXPECT_EQ(writer->read(path), std::nullopt);
+    writer->flush();
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(StoreWriter, AFailedWriteLeavesWhatWasThereAndIsReported)
+{
+    StoreWriter* writer = StoreWriter::instance();
+    QSignalSpy failures(writer, &StoreWriter::failed);
+    const QString missingFolder = scratchPath("missing/content.dat");
+    const QString folder = scratchPath("folder");
+    writeFile(QDir(folder).filePath("inside"), "kept");
+
+    writer->write(missingFolder, "lost");
+    writer->write(folder, "not a folder");
+    writer->flush();
+
+    ASSERT_SOON(failures.size() == 2);
+    EXPECT_EQ(failures[0][0].toString(), missingFolder);
+    EXPECT_EQ(failures[1][0].toString(), folder);
+    EXPECT_FALSE(QFileInfo::exists(missingFolder));
+    EXPECT_EQ(readFile(QDir(folder).filePath("inside")), "kept");
+    EXPECT_EQ(writer->read(missingFolder), std::nullopt);
+}
+
+TEST(Preferences, ARestartReadsTheValuesLastFlushedAndNotThoseChangedSince)
+{
+    const QString folder = scratchPath("storage");
+    {
+        const auto prefs = Preferences::open(folder, "prefs");
+        ASSERT_TRUE(prefs);
+        EXPECT_EQ(prefs->number("windowW"), std::nullopt);
+        prefs->setValue("windowW", 1280);
+        prefs->setValue("windowH", 800);
+        prefs->setValue("title", "Kestrova");
+        prefs->flush();
+        prefs->setValue("windowW", 640);
+        prefs->remove("windowH");
+        // Opened again elsewhere in the app while it is open: the same values.
+        EXPECT_EQ(Preferences::open(folder, "prefs")->number("windowW"), 640);
+        EXPECT_EQ(Preferences::open(folder, "other")->number("windowW"), std::nullopt);
+    }
+    StoreWriter::instance()->flush();
+
+    const auto prefs = Preferences::open(folder, "prefs");
+    EXPECT_EQ(prefs->number("windowW"), 1280);
+    EXPECT_EQ(prefs->number("windowH"), 800);
+    EXPECT_EQ(prefs->number("title"), std::nullopt);
+    EXPECT_EQ(prefs->value("title"), "Kestrova");
+}
+
+TEST(Preferences, ADamagedFileOpensEmptyAndANameThatIsNoPlainWordIsRefused)
+{
+    const QString folder = scratchPath("storage");
+    writeFile(QDir(folder).filePath("prefs.prefs"), "{\"windowW\": 12");
+
+    const auto prefs = Preferences::open(folder, "prefs");
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->value("windowW"), QJsonValue::Undefined);
+    prefs->setValue("windowW", 1024);
+    prefs->flush();
+    StoreWriter::instance()->flush();
+    EXPECT_EQ(readFile(prefs->filePath()), R"({"windowW":1024})");
+
+    for (const QString name : {"", "../prefs", "a/b", "prefs.json"})
+        EXPECT_EQ(Preferences::open(folder, name), nullptr) << name.toStdString();
+}
