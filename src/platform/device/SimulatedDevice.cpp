@@ -112,10 +112,14 @@ DeviceFacts mobileFacts(const Model& model, const QString& storageFolder)
     facts.processor = "ARM64";
     facts.screenResolution = model.resolution;
     facts.dpi = model.dpi;
-    // The screen shrinks to fit the display, so a stage pixel covers 1 / scale screen pixels; the app's
-    // sizes then come out as on the device, in proportion to the screen.
-    const double scale = std::min(double(SimulatedDevice::DISPLAY.width()) / model.resolution.width(),
-                                  double(SimulatedDevice::DISPLAY.height()) / model.resolution.height());
+    // The screen shrinks to fit the display however the device is held, so a stage pixel covers
+    // 1 / scale screen pixels; the app's sizes then come out as on the device, in proportion to the screen.
+    const QSize display = SimulatedDevice::DISPLAY;
+    const int shortSide = std::min(display.width(), display.height());
+    const int longSide = std::max(display.width(), display.height());
+    const QSize screen = model.resolution;
+    const double scale = std::min(double(shortSide) / std::max(screen.width(), screen.height()),
+                                  double(longSide) / std::min(screen.width(), screen.height()));
     facts.contentScaleFactor = 1 / scale;
     facts.stageSize = {int(std::lround(model.resolution.width() * scale)),
                        int(std::lround(model.resolution.height() * scale))};

@@ -14,7 +14,7 @@ class SimulatedReachability;
 
 /// A device of those the app is made for, shown on this desktop: the facts of such a device, and working
 /// services that tests, and the person at the desktop, drive in place of the device's system. A phone's or
-/// a tablet's screen shows in a window that fits `DISPLAY`.
+/// a tablet's screen shows in a window that fits `DISPLAY` however the device is held.
 class SimulatedDevice : public DeviceProfile
 {
     Q_OBJECT

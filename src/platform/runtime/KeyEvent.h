@@ -12,7 +12,7 @@ public:
         , _isRepeat(isRepeat)
     {}
 
-    /// A Qt::Key; the device's own keys are among them, Back is Qt::Key_Back.
+    /// A Qt::Key; the device's own keys are among them: Back is Qt::Key_Back.
     int key() const { return _key; }
     Qt::KeyboardModifiers modifiers() const { return _modifiers; }
     /// Sent again because the key is held down.
