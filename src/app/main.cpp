@@ -7,6 +7,7 @@
 #include "platform/runtime/LaunchOptions.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
+#include "platform/runtime/TerminationSignals.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &SingleInstance::invoked, &runtime, &Runtime::invoke);
     traceLifecycle(runtime.lifecycle());
     runtime.lifecycle().followWindowSystem();
+    const TerminationSignals termination(runtime.lifecycle());
 
     StageWindow window(runtime);
     window.show();

@@ -78,6 +78,11 @@ TEST_F(Programs, AStartAfterACrashRunsInPlaceOfTheCrashedApp)
     QProcess& handing = start({"--data-dir", folder, "kestrova://open?content=3"});
     EXPECT_EQ(finish(handing), 0);
     ASSERT_SOON(output(next).contains("Invocation: kestrova://open?content=3"));
+
+    // Asked to end, it ends as the app would.
+    next.terminate();
+    EXPECT_EQ(finish(next), 0);
+    EXPECT_TRUE(output(next).endsWith("Exiting\n")) << output(next).toStdString();
 }
 
 TEST_F(Programs, ABadStartEndsWithOneLineAndAnErrorCode)

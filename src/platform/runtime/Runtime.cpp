@@ -15,6 +15,8 @@ Runtime::Runtime(AppDescriptor descriptor, QString appFolder, std::unique_ptr<De
 {
     if (current)
         throw std::logic_error("Singleton!");
+    if (!_device)
+        throw std::invalid_argument("A runtime needs a device");
     current = this;
     _keys.setAliases(_device->facts().keyAliases);
 }
