@@ -1,0 +1,60 @@
+#include "platform/device/SimulatedOrientation.h"
+
+namespace {
+
+bool isQuarterTurn(Orientation orientation)
+{
+    return orientation == Orientation::RotatedLeft || orientation == Orientation::RotatedRight;
+}
+
+} // namespace
+
+SimulatedOrientation::SimulatedOrientation(QSize uprightStage, QObject* parent)
+    : ScreenOrientation(parent)
+    , _uprightStage(uprightStage)
+{}
+
+QSize SimulatedOrientation::stageSize() const
+{
+    return isQuarterTurn(_orientation) ? _uprightStage.transposed() : _uprightStage;
+}
+
+void SimulatedOrientation::setAspectRatio(AspectRatio ratio)
+{
+    _aspectRatio = ratio;
+    if (allows(_orientation))
+        return;
+    // The stage takes the allowed shape: upright, or a quarter turn from it.
+    turn(allows(Orientation::Upright) ? Orientation::Upright : Orientation::RotatedRight);
+}
+
+bool SimulatedOrientation::rotate(Orientation orientation)
+{
+    if (!allows(orientation))
+        return false;
+    if (orientation != _orientation)
+        turn(orientation);
+    return true;
+}
+
+bool SimulatedOrientation::allows(Orientation orientation) const
+{
+    const QSize stage = isQuarterTurn(orientation) ? _uprightStage.transposed() : _uprightStage;
+    switch (_aspectRatio) {
+    case AspectRatio::Any:
+        return true;
+    case AspectRatio::Portrait:
+        return stage.height() >= stage.width();
+    case AspectRatio::Landscape:
+        return stage.width() >= stage.height();
+    }
+    return true;
+}
+
+void SimulatedOrientation::turn(Orientation orientation)
+{
+    const Orientation before = _orientation;
+    emit changing(before, orientation);
+    _orientation = orientation;
+    emit changed(orientation);
+}

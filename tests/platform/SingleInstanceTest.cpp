@@ -1,0 +1,103 @@
+#include "support/Test.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+#include <list>
+
+namespace {
+
+/// Runs the program itself, as a person would start it.
+class Programs : public testing::Test
+{
+protected:
+    ~Programs() override
+    {
+        for (QProcess& process : _processes) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    QProcess& start(const QStringList& arguments)
+    {
+        QProcess& process = _processes.emplace_back();
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&process, &QProcess::readyRead, &process,
+                         [this, &process] { _output[&process] += QString::fromUtf8(process.readAll()); });
+        process.start(QDir(QCoreApplication::applicationDirPath()).filePath("kestrova"), arguments);
+        return process;
+    }
+
+    QString output(QProcess& process) { return _output[&process]; }
+
+    /// Until the process ends; its exit code.
+    int finish(QProcess& process)
+    {
+        EXPECT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }))
+            << output(process).toStdString();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    std::list<QProcess> _processes;
+    QHash<QProcess*, QString> _output;
+};
+
+} // namespace
+
+TEST_F(Programs, ASecondStartHandsItsInvocationToTheAppThatRunsForTheFolder)
+{
+    const QString folder = scratchPath("storage");
+    QProcess& running = start({"--data-dir", folder, "kestrova://open?content=1"});
+    ASSERT_SOON(output(running).contains("Invocation: kestrova://open?content=1"));
+
+    QProcess& second = start({"--data-dir", folder, "--device", "ios-phone", "kestrova://open?content=42"});
+    EXPECT_EQ(finish(second), 0);
+    ASSERT_SOON(output(running).contains("Invocation: kestrova://open?content=42"));
+    QProcess& third = start({"--data-dir", folder});
+    EXPECT_EQ(finish(third), 0);
+    ASSERT_SOON(output(running).contains("Invocation without arguments"));
+
+    // Another folder, another app.
+    QProcess& other = start({"--data-dir", scratchPath("other"), "kestrova://open?content=7"});
+    ASSERT_SOON(output(other).contains("Invocation: kestrova://open?content=7"));
+    EXPECT_EQ(running.state(), QProcess::Running);
+}
+
+TEST_F(Programs, AStartAfterACrashRunsInPlaceOfTheCrashedApp)
+{
+    const QString folder = scratchPath("storage");
+    QProcess& crashing = start({"--data-dir", folder});
+    ASSERT_SOON(output(crashing).contains("Invocation without arguments"));
+    crashing.kill();
+    finish(crashing);
+
+    QProcess& next = start({"--data-dir", folder, "kestrova://open?content=2"});
+    ASSERT_SOON(output(next).contains("Invocation: kestrova://open?content=2"));
+    QProcess& handing = start({"--data-dir", folder, "kestrova://open?content=3"});
+    EXPECT_EQ(finish(handing), 0);
+    ASSERT_SOON(output(next).contains("Invocation: kestrova://open?content=3"));
+
+    // Asked to end, it ends as the app would.
+    next.terminate();
+    EXPECT_EQ(finish(next), 0);
+    EXPECT_TRUE(output(next).endsWith("Exiting\n")) << output(next).toStdString();
+}
+
+TEST_F(Programs, ABadStartEndsWithOneLineAndAnErrorCode)
+{
+    writeFile(scratchPath("broken/descriptor.json"), "{");
+    const QList<std::pair<QStringList, QString>> cases{
+        {{"--device", "pear"}, "kestrova: Unknown device \"pear\""},
+        {{"--app-dir", scratchPath("broken"), "--data-dir", scratchPath("storage")},
+         "kestrova: The application descriptor"},
+    };
+    for (const auto& [arguments, line] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QProcess& process = start(arguments);
+        EXPECT_NE(finish(process), 0);
+        EXPECT_TRUE(output(process).startsWith(line)) << output(process).toStdString();
+        EXPECT_EQ(output(process).count('\n'), 1) << output(process).toStdString();
+    }
+}
