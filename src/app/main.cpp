@@ -44,13 +44,17 @@ void traceLifecycle(AppLifecycle& lifecycle)
 
 int main(int argc, char** argv)
 {
-    const QGuiApplication application(argc, argv);
-
+    // Options come first, so that a bad one is told in one line even where no display answers.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     const QStringList devices = SimulatedDevice::names();
-    const auto parsed = LaunchOptions::parse(application.arguments().mid(1), devices);
+    const auto parsed = LaunchOptions::parse(arguments, devices);
     if (const auto* error = std::get_if<LaunchError>(&parsed))
         return fail(error->message, EXIT_USAGE);
     const auto& options = std::get<LaunchOptions>(parsed);
+
+    const QGuiApplication application(argc, argv);
 
     const QString appFolder =
         options.appFolder.value_or(LaunchOptions::defaultAppFolder(QCoreApplication::applicationDirPath()));
