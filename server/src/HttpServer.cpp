@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -107,7 +108,9 @@ HttpServer::HttpServer(Api& api, std::shared_ptr<const Library> sample)
                         dot == std::string::npos ? QString() : QString::fromStdString(host.substr(0, dot)),
                         dot == std::string::npos ? QString() : QString::fromStdString(host.substr(dot + 1)),
                         QString::fromStdString(http.path).mid(1), std::move(body)};
-        if (request.role != "login" && request.role != "cdn")
+        static const QRegularExpression domainName("^[A-Za-z0-9.-]+(:[0-9]{1,5})?$");
+        if ((request.role != "login" && request.role != "cdn")
+            || !domainName.match(request.domain).hasMatch())
             request.role.clear();
         serve(request, response);
     };

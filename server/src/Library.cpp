@@ -202,12 +202,19 @@ Library::Answer Library::answerFor(const QString& domain) const
     const std::lock_guard lock(m_mutex);
     if (const auto found = m_answers.find(domain); found != m_answers.end())
         return *found;
+    // Written as JSON text, so that whatever a Host header holds stays inside its strings.
+    const auto escaped = [](const QString& text) {
+        return QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).mid(2).chopped(2);
+    };
     QByteArray text = m_answerTemplate;
-    text.replace("{login}", ("http://login." + domain + "/").toUtf8());
-    text.replace("{cdn}", ("http://cdn." + domain + "/").toUtf8());
+    text.replace("{login}", escaped("http://login." + domain + "/"));
+    text.replace("{cdn}", escaped("http://cdn." + domain + "/"));
     const QJsonObject parts = QJsonDocument::fromJson(text).object();
     Answer answer{parts["contents"].toArray(), parts["resources"].toArray(), parts["startscreen"].toObject(),
                   parts["changelog"].toArray(), parts["update"].toObject()};
+    // Clients name few domains; a client that names many only costs the cache.
+    if (m_answers.size() >= 8)
+        m_answers.clear();
     m_answers.insert(domain, answer);
     return answer;
 }

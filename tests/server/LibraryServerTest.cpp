@@ -549,6 +549,7 @@ TEST(LibraryServer, ServesNothingOutsideTheLibrary)
         {"/templates/../accounts.json", "login"},
         {"/sample/avatar.png", "login"},
         {"/sample/avatar.png", "www"},
+        {"/sample/avatar.png", "cdn.\"quoted"},
         {"/api/structure", "login"},
     };
     for (const auto& [path, host] : outside) {

@@ -67,12 +67,16 @@ bool LibraryServer::start()
     QRegularExpressionMatch match;
     const bool listens = waitUntil(
         [&] {
-            match = listening.match(QString::fromUtf8(readFile(log)));
+            QFile file(log);
+            match =
+                listening.match(file.open(QFile::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
             return match.hasMatch() || m_process->state() == QProcess::NotRunning;
         },
         20s);
     if (!listens || !match.hasMatch()) {
-        qInfo().noquote() << "The library server did not start:" << readFile(log + ".err");
+        QFile errors(log + ".err");
+        errors.open(QFile::ReadOnly);
+        qInfo().noquote() << "The library server did not start:" << errors.readAll();
         stop();
         return false;
     }
