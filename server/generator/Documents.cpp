@@ -10,7 +10,7 @@
 
 namespace Documents {
 
-QByteArray writePdf(const QJsonObject& spec)
+QByteArray writePdf(const QJsonObject& description)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -18,18 +18,19 @@ QByteArray writePdf(const QJsonObject& spec)
     {
         QPdfWriter writer(&buffer);
         writer.setCreator("Kestrova sample library");
-        writer.setTitle(spec["title"].toString());
+        writer.setTitle(description["title"].toString());
         writer.setResolution(72);
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter p(&writer);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor color(spec["color"].toString("#1f6f8b"));
+        const QColor color(description["color"].toString("#1f6f8b"));
         const double width = writer.width();
         const double height = writer.height();
         const double margin = 56;
-        const auto motif = Artwork::motifNamed(spec["motif"].toString()).value_or(Artwork::Motif::Document);
-        const QJsonArray pages = spec["pages"].toArray();
+        const auto motif =
+            Artwork::motifNamed(description["motif"].toString()).value_or(Artwork::Motif::Document);
+        const QJsonArray pages = description["pages"].toArray();
 
         for (qsizetype index = 0; index < pages.size(); ++index) {
             if (index > 0)
@@ -43,12 +44,12 @@ QByteArray writePdf(const QJsonObject& spec)
             p.setFont(font);
             p.setPen(Qt::white);
             p.drawText(QRectF(margin, 28, width - 2 * margin - 90, 40), Qt::AlignLeft | Qt::AlignVCenter,
-                       spec["title"].toString());
+                       description["title"].toString());
             font.setBold(false);
             font.setPixelSize(14);
             p.setFont(font);
             p.drawText(QRectF(margin, 70, width - 2 * margin - 90, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                       spec["subtitle"].toString());
+                       description["subtitle"].toString());
 
             double y = 160;
             p.setPen(color.darker(140));

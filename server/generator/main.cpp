@@ -56,20 +56,20 @@ QByteArray encode(const QImage& image, const char* format)
     return bytes;
 }
 
-Artwork::Picture pictureOf(const QString& key, const QJsonObject& spec)
+Artwork::Picture pictureOf(const QString& key, const QJsonObject& description)
 {
     Artwork::Picture picture;
-    const QJsonArray size = spec["size"].toArray();
+    const QJsonArray size = description["size"].toArray();
     if (size.size() == 2)
         picture.size = QSize(size[0].toInt(), size[1].toInt());
-    const auto motif = Artwork::motifNamed(spec["motif"].toString());
+    const auto motif = Artwork::motifNamed(description["motif"].toString());
     if (!motif)
-        fail(key + ": no motif " + spec["motif"].toString());
+        fail(key + ": no motif " + description["motif"].toString());
     picture.motif = *motif;
-    picture.color = QColor(spec["color"].toString("#1f6f8b"));
-    picture.title = spec["title"].toString();
-    picture.caption = spec["caption"].toString();
-    picture.phase = spec["phase"].toDouble();
+    picture.color = QColor(description["color"].toString("#1f6f8b"));
+    picture.title = description["title"].toString();
+    picture.caption = description["caption"].toString();
+    picture.phase = description["phase"].toDouble();
     return picture;
 }
 
@@ -93,30 +93,30 @@ void buildLibrary(const QString& sourcePath, const QString& outputPath)
         fail("cannot make " + output.filePath("files"));
 
     QJsonObject library = readObject(source.filePath("library.json"));
-    const QJsonObject specs = library["files"].toObject();
+    const QJsonObject descriptions = library["files"].toObject();
     QJsonObject files;
-    for (auto it = specs.begin(); it != specs.end(); ++it) {
+    for (auto it = descriptions.begin(); it != descriptions.end(); ++it) {
         const QString key = it.key();
-        const QJsonObject spec = it.value().toObject();
-        const QString kind = spec["kind"].toString();
+        const QJsonObject description = it.value().toObject();
+        const QString kind = description["kind"].toString();
         QByteArray bytes;
         QString extension;
         if (kind == "picture") {
-            const Artwork::Picture picture = pictureOf(key, spec);
+            const Artwork::Picture picture = pictureOf(key, description);
             // Photos of a size are smaller as JPEG; small icons stay sharp as PNG.
-            extension = spec["format"].toString(picture.size.width() > 160 ? "jpg" : "png");
+            extension = description["format"].toString(picture.size.width() > 160 ? "jpg" : "png");
             bytes = encode(Artwork::draw(picture), extension.toLatin1());
         } else if (kind == "pdf") {
             extension = "pdf";
-            bytes = Documents::writePdf(spec);
+            bytes = Documents::writePdf(description);
         } else if (kind == "sound") {
             extension = "wav";
             QList<double> frequencies;
-            for (const QJsonValue frequency : spec["frequencies"].toArray())
+            for (const QJsonValue frequency : description["frequencies"].toArray())
                 frequencies.append(frequency.toDouble());
-            bytes = Sound::writeChime(frequencies, spec["secondsPerTone"].toDouble(0.5));
+            bytes = Sound::writeChime(frequencies, description["secondsPerTone"].toDouble(0.5));
         } else if (kind == "copy") {
-            const QString from = spec["source"].toString();
+            const QString from = description["source"].toString();
             QFile file(source.filePath(from));
             if (from.isEmpty() || !file.open(QFile::ReadOnly))
                 fail(key + ": cannot read " + from);
@@ -127,7 +127,8 @@ void buildLibrary(const QString& sourcePath, const QString& outputPath)
         }
         const QString name = key.toLower() + "." + extension;
         write(output.filePath("files/" + name), bytes);
-        files[key] = QJsonObject{{"file", name}, {"type", spec["type"].toString(fileTypeOf(extension))}};
+        files[key] =
+            QJsonObject{{"file", name}, {"type", description["type"].toString(fileTypeOf(extension))}};
     }
     library["files"] = files;
     write(output.filePath("library.json"), QJsonDocument(library).toJson(QJsonDocument::Indented));

@@ -102,16 +102,17 @@ std::shared_ptr<const Library> Library::load(const QString& folder, QString* err
 
     const QJsonObject files = library["files"].toObject();
     for (auto entry = files.begin(); entry != files.end(); ++entry) {
-        const QJsonObject spec = entry.value().toObject();
-        const QString name = spec["file"].toString();
+        const QJsonObject description = entry.value().toObject();
+        const QString name = description["file"].toString();
         QFile file(dir.filePath("files/" + name));
         if (name.isEmpty() || name.contains('/') || !file.open(QFile::ReadOnly)) {
             *error = "cannot read the file of " + entry.key();
             return nullptr;
         }
-        result->addFile(entry.key(),
-                        LibraryFile{file.readAll(), {}, QFileInfo(name).suffix(), spec["type"].toString()},
-                        name, resources);
+        result->addFile(
+            entry.key(),
+            LibraryFile{file.readAll(), {}, QFileInfo(name).suffix(), description["type"].toString()}, name,
+            resources);
     }
 
     const QJsonArray contents = library["contents"].toArray();
