@@ -1,0 +1,285 @@
+#include "HttpServer.h"
+
+#include "Form.h"
+#include "Log.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr size_t maximumBody = 64 * 1024 * 1024;
+constexpr int maximumGenerated = 1000000;
+
+Reply notFound()
+{
+    return Reply{404, "text/plain; charset=utf-8", "Not found\n"};
+}
+
+QByteArray contentTypeOf(const QString& extension)
+{
+    static const QHash<QString, QByteArray> types{{"html", "text/html; charset=utf-8"},
+                                                  {"htm", "text/html; charset=utf-8"},
+                                                  {"css", "text/css"},
+                                                  {"js", "text/javascript"},
+                                                  {"png", "image/png"},
+                                                  {"jpg", "image/jpeg"},
+                                                  {"jpeg", "image/jpeg"},
+                                                  {"svg", "image/svg+xml"},
+                                                  {"pdf", "application/pdf"},
+                                                  {"webm", "video/webm"},
+                                                  {"mp4", "video/mp4"},
+                                                  {"wav", "audio/wav"},
+                                                  {"json", "application/json"}};
+    return types.value(extension.toLower(), "application/octet-stream");
+}
+
+Reply fileReply(const std::optional<LibraryFile>& file)
+{
+    if (!file)
+        return notFound();
+    return Reply{200, contentTypeOf(file->extension), file->bytes};
+}
+
+/// The socket of the connection that `request` came on. The library hides it, but a connection's two
+/// addresses name it among the process's open files.
+int socketOf(const httplib::Request& request)
+{
+    const QStringList descriptors = QDir("/proc/self/fd").entryList(QDir::Files | QDir::System);
+    for (const QString& name : descriptors) {
+        const int fd = name.toInt();
+        struct stat status
+        {
+        };
+        if (fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode))
+            continue;
+        sockaddr_in local{};
+        sockaddr_in peer{};
+        socklen_t localLength = sizeof local;
+        socklen_t peerLength = sizeof peer;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0
+            || getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0
+            || local.sin_family != AF_INET)
+            continue;
+        if (ntohs(local.sin_port) == request.local_port && ntohs(peer.sin_port) == request.remote_port)
+            return fd;
+    }
+    return -1;
+}
+
+bool clientHasClosed(int fd)
+{
+    pollfd watched{fd, POLLIN, 0};
+    if (poll(&watched, 1, 0) <= 0)
+        return false;
+    char byte = 0;
+    return (watched.revents & (POLLHUP | POLLERR)) || recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+/// Ends the connection at once; the library's own answer then goes nowhere.
+void dropConnection(const httplib::Request& request)
+{
+    if (const int fd = socketOf(request); fd >= 0)
+        shutdown(fd, SHUT_RDWR);
+}
+
+} // namespace
+
+HttpServer::HttpServer(Api& api, std::shared_ptr<const Library> sample)
+    : m_api(api)
+    , m_sample(std::move(sample))
+{
+    // Enough workers that a few stalled answers leave the others served.
+    m_http.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    m_http.set_payload_max_length(maximumBody);
+    m_http.set_keep_alive_timeout(30);
+
+    const auto handle = [this](const httplib::Request& http, httplib::Response& response, std::string body) {
+        const std::string host = http.get_header_value("Host");
+        const size_t dot = host.find('.');
+        Request request{http,
+                        dot == std::string::npos ? QString() : QString::fromStdString(host.substr(0, dot)),
+                        dot == std::string::npos ? QString() : QString::fromStdString(host.substr(dot + 1)),
+                        QString::fromStdString(http.path).mid(1), std::move(body)};
+        static const QRegularExpression domainName("^[A-Za-z0-9.-]+(:[0-9]{1,5})?$");
+        if ((request.role != "login" && request.role != "cdn")
+            || !domainName.match(request.domain).hasMatch())
+            request.role.clear();
+        serve(request, response);
+    };
+    m_http.Get(".*", [handle](const httplib::Request& http, httplib::Response& response) {
+        handle(http, response, {});
+    });
+    // Read with a content reader, so that no form size limit of the library applies; this one does.
+    m_http.Post(".*", [handle](const httplib::Request& http, httplib::Response& response,
+                               const httplib::ContentReader& reader) {
+        std::string body;
+        const bool complete = reader([&](const char* data, size_t length) {
+            body.append(data, length);
+            return body.size() <= maximumBody;
+        });
+        if (!complete || body.size() > maximumBody) {
+            response.status = 413;
+            return;
+        }
+        handle(http, response, std::move(body));
+    });
+}
+
+int HttpServer::bind(int port)
+{
+    if (port == 0)
+        return m_http.bind_to_any_port("127.0.0.1");
+    return m_http.bind_to_port("127.0.0.1", port) ? port : -1;
+}
+
+bool HttpServer::run()
+{
+    return m_http.listen_after_bind();
+}
+
+void HttpServer::stop()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_http.stop();
+}
+
+void HttpServer::serve(Request& request, httplib::Response& response)
+{
+    if (request.path.startsWith("control/")) {
+        const Reply reply = control(request);
+        response.status = reply.status;
+        response.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+        return;
+    }
+
+    const std::optional<Fault> fault = m_faults.take(request.path);
+    if (fault) {
+        Log::line(QString("fault %1 %2 %3")
+                      .arg(QString::fromStdString(request.http.method), request.path)
+                      .arg(int(fault->kind)));
+        switch (fault->kind) {
+        case Fault::Kind::Refuse:
+            dropConnection(request.http);
+            return;
+        case Fault::Kind::Stall:
+            stall(request.http, fault->stall);
+            return;
+        case Fault::Kind::NotFound:
+            response.status = 404;
+            response.set_content("Not found\n", "text/plain");
+            return;
+        case Fault::Kind::ServerError:
+            response.status = 500;
+            response.set_content("Internal server error\n", "text/plain");
+            return;
+        case Fault::Kind::NotJson:
+            response.set_content("<html><body>Service temporarily unavailable</body></html>", "text/html");
+            return;
+        case Fault::Kind::CutShort:
+            break;
+        }
+    }
+
+    const Reply reply = route(request);
+    if (reply.status != 200 || request.path.startsWith("api/"))
+        Log::line(QString("%1 %2 %3 %4")
+                      .arg(QString::fromStdString(request.http.method),
+                           request.role.isEmpty() ? "-" : request.role, request.path)
+                      .arg(reply.status));
+    response.status = reply.status;
+    if (fault && fault->kind == Fault::Kind::CutShort) {
+        // Promise the whole answer, send half of it, and close.
+        const auto body = std::make_shared<QByteArray>(reply.body);
+        response.set_content_provider(size_t(body->size()), reply.contentType.toStdString(),
+                                      [body](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write(body->constData(), size_t(body->size() / 2));
+                                          return false;
+                                      });
+        return;
+    }
+    response.set_content(reply.body.constData(), size_t(reply.body.size()), reply.contentType.toStdString());
+}
+
+Reply HttpServer::route(const Request& request)
+{
+    const bool isPost = request.http.method == "POST";
+    if (request.role == "login" && request.path.startsWith("api/")) {
+        if (!isPost)
+            return Reply{405, "text/plain", "Post a form\n"};
+        if (auto reply = m_api.handle(request.path, parseForm(request.body), request.domain))
+            return *reply;
+        return notFound();
+    }
+    if (isPost)
+        return notFound();
+    if (request.role == "login")
+        return fileReply(m_api.library()->loginFile(request.path));
+    if (request.role == "cdn")
+        return fileReply(m_api.library()->cdnFile(request.path));
+    return notFound();
+}
+
+Reply HttpServer::control(const Request& request)
+{
+    const auto answer = [](bool success, const QString& error = {}) {
+        QJsonObject object{{"success", success}};
+        if (!error.isEmpty())
+            object["error"] = error;
+        return Reply{success ? 200 : 400, "application/json",
+                     QJsonDocument(object).toJson(QJsonDocument::Compact)};
+    };
+    if (request.http.method != "POST")
+        return Reply{405, "text/plain", "Post a form\n"};
+    const QHash<QString, QString> form = parseForm(request.body);
+
+    if (request.path == "control/fault") {
+        const std::optional<Fault::Kind> kind = Fault::kindNamed(form["kind"]);
+        const QString path = form["path"];
+        if (!kind || path.isEmpty())
+            return answer(false, "give a path and a kind: refuse, 404, 500, notjson, cutshort or stall");
+        const int seconds = std::clamp(form.value("seconds", "30").toInt(), 1, 600);
+        m_faults.set(
+            path, Fault{*kind, std::max(0, form.value("times", "1").toInt()), std::chrono::seconds(seconds)});
+        Log::line("control fault path=" + Log::field(path) + " kind=" + form["kind"]);
+        return answer(true);
+    }
+    if (request.path == "control/reset") {
+        m_faults.clear();
+        Log::line("control reset");
+        return answer(true);
+    }
+    if (request.path == "control/generate") {
+        bool isNumber = false;
+        const int count = form["contents"].toInt(&isNumber);
+        if (!isNumber || count < 0 || count > maximumGenerated)
+            return answer(false, "give the number of contents");
+        m_api.setLibrary(count == 0 ? m_sample : Library::generate(count));
+        Log::line(QString("control generate contents=%1").arg(count));
+        return answer(true);
+    }
+    return notFound();
+}
+
+void HttpServer::stall(const httplib::Request& request, std::chrono::seconds bound)
+{
+    const int fd = socketOf(request);
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    std::unique_lock lock(m_mutex);
+    while (!m_stopping && std::chrono::steady_clock::now() < deadline && (fd < 0 || !clientHasClosed(fd)))
+        m_wake.wait_for(lock, std::chrono::milliseconds(50));
+    lock.unlock();
+    if (fd >= 0)
+        shutdown(fd, SHUT_RDWR);
+}
