@@ -42,18 +42,18 @@ Account accountOf(const QJsonObject& record)
 } // namespace
 
 Accounts::Accounts(QString path, const QJsonArray& seed)
-    : m_path(std::move(path))
+    : _path(std::move(path))
 {
-    QFile file(m_path);
+    QFile file(_path);
     if (file.open(QFile::ReadOnly)) {
-        m_records = QJsonDocument::fromJson(file.readAll()).object()["accounts"].toArray();
+        _records = QJsonDocument::fromJson(file.readAll()).object()["accounts"].toArray();
         return;
     }
     for (const QJsonValue value : seed) {
         QJsonObject record = value.toObject();
         const QString password = record.take("password").toString();
         record["username"] = record["username"].toString().toLower();
-        m_records.append(withPassword(record, password));
+        _records.append(withPassword(record, password));
     }
     save();
 }
@@ -72,8 +72,8 @@ std::optional<Account> Accounts::authenticate(const QString& username, const QSt
 {
     QJsonObject record;
     {
-        const std::lock_guard lock(m_mutex);
-        for (const QJsonValue value : m_records)
+        const std::lock_guard lock(_mutex);
+        for (const QJsonValue value : _records)
             if (value["username"].toString() == username.toLower())
                 record = value.toObject();
     }
@@ -88,8 +88,8 @@ std::optional<Account> Accounts::authenticate(const QString& username, const QSt
 
 std::optional<Account> Accounts::withEmail(const QString& email) const
 {
-    const std::lock_guard lock(m_mutex);
-    for (const QJsonValue value : m_records)
+    const std::lock_guard lock(_mutex);
+    for (const QJsonValue value : _records)
         if (!email.isEmpty() && value["email"].toString().compare(email, Qt::CaseInsensitive) == 0)
             return accountOf(value.toObject());
     return std::nullopt;
@@ -99,10 +99,10 @@ bool Accounts::changePassword(const QString& username, const QString& newPasswor
 {
     if (newPassword.isEmpty())
         return false;
-    const std::lock_guard lock(m_mutex);
-    for (qsizetype i = 0; i < m_records.size(); ++i) {
-        if (m_records.at(i)["username"].toString() == username.toLower()) {
-            m_records[i] = withPassword(m_records.at(i).toObject(), newPassword);
+    const std::lock_guard lock(_mutex);
+    for (qsizetype i = 0; i < _records.size(); ++i) {
+        if (_records.at(i)["username"].toString() == username.toLower()) {
+            _records[i] = withPassword(_records.at(i).toObject(), newPassword);
             save();
             return true;
         }
@@ -112,10 +112,10 @@ bool Accounts::changePassword(const QString& username, const QString& newPasswor
 
 bool Accounts::remove(const QString& username)
 {
-    const std::lock_guard lock(m_mutex);
-    for (qsizetype i = 0; i < m_records.size(); ++i) {
-        if (m_records.at(i)["username"].toString() == username.toLower()) {
-            m_records.removeAt(i);
+    const std::lock_guard lock(_mutex);
+    for (qsizetype i = 0; i < _records.size(); ++i) {
+        if (_records.at(i)["username"].toString() == username.toLower()) {
+            _records.removeAt(i);
             save();
             return true;
         }
@@ -129,23 +129,23 @@ Accounts::Registration Accounts::add(const QString& email, const QString& passwo
     static const QRegularExpression address("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$");
     if (!address.match(email).hasMatch() || password.isEmpty())
         return Registration::Invalid;
-    const std::lock_guard lock(m_mutex);
-    for (const QJsonValue value : m_records)
+    const std::lock_guard lock(_mutex);
+    for (const QJsonValue value : _records)
         if (value["username"].toString() == email.toLower()
             || value["email"].toString().compare(email, Qt::CaseInsensitive) == 0)
             return Registration::Taken;
     QJsonObject record = profile;
     record["username"] = email.toLower();
     record["email"] = email;
-    m_records.append(withPassword(record, password));
+    _records.append(withPassword(record, password));
     save();
     return Registration::Added;
 }
 
 void Accounts::save() const
 {
-    QSaveFile file(m_path);
-    const QByteArray bytes = QJsonDocument(QJsonObject{{"accounts", m_records}}).toJson();
+    QSaveFile file(_path);
+    const QByteArray bytes = QJsonDocument(QJsonObject{{"accounts", _records}}).toJson();
     if (!file.open(QFile::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        Log::line("error cannot write " + m_path);
+        Log::line("error cannot write " + _path);
 }

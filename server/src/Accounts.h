@@ -39,7 +39,7 @@ private:
     void save() const;
     static QJsonObject withPassword(QJsonObject record, const QString& password);
 
-    QString m_path;
-    mutable std::mutex m_mutex;
-    QJsonArray m_records;
+    QString _path;
+    mutable std::mutex _mutex;
+    QJsonArray _records;
 };

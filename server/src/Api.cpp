@@ -37,23 +37,23 @@ QString textOf(const QJsonValue& value)
 } // namespace
 
 Api::Api(const Setup& setup, std::shared_ptr<const Library> library)
-    : m_accounts(QDir(setup.stateFolder).filePath("accounts.json"), setup.sampleAccounts)
-    , m_states(QDir(setup.stateFolder).filePath("users"))
-    , m_languages(setup.languages)
-    , m_defaultResources(setup.defaultResources)
-    , m_library(std::move(library))
+    : _accounts(QDir(setup.stateFolder).filePath("accounts.json"), setup.sampleAccounts)
+    , _states(QDir(setup.stateFolder).filePath("users"))
+    , _languages(setup.languages)
+    , _defaultResources(setup.defaultResources)
+    , _library(std::move(library))
 {}
 
 void Api::setLibrary(std::shared_ptr<const Library> library)
 {
-    const std::lock_guard lock(m_mutex);
-    m_library = std::move(library);
+    const std::lock_guard lock(_mutex);
+    _library = std::move(library);
 }
 
 std::shared_ptr<const Library> Api::library() const
 {
-    const std::lock_guard lock(m_mutex);
-    return m_library;
+    const std::lock_guard lock(_mutex);
+    return _library;
 }
 
 std::optional<Reply> Api::handle(const QString& path, const Form& form, const QString& domain)
@@ -75,7 +75,7 @@ std::optional<Reply> Api::handle(const QString& path, const Form& form, const QS
                                         "api/sync"};
     if (!forUsers.contains(path))
         return std::nullopt;
-    const std::optional<Account> account = m_accounts.authenticate(form["username"], form["password"]);
+    const std::optional<Account> account = _accounts.authenticate(form["username"], form["password"]);
     if (!account) {
         Log::line("refused " + path + " user=" + Log::field(form["username"]));
         return json({{"success", false}, {"error", userNotFound}}, 403);
@@ -99,7 +99,7 @@ std::optional<Reply> Api::handle(const QString& path, const Form& form, const QS
 
 Reply Api::structure(const Form& form, const QString& domain)
 {
-    const std::optional<Account> account = m_accounts.authenticate(form["username"], form["password"]);
+    const std::optional<Account> account = _accounts.authenticate(form["username"], form["password"]);
     if (!account || !account->activated) {
         Log::line("refused login user=" + Log::field(form["username"]));
         return json({{"error", account ? userNotActivated : userNotFound}});
@@ -111,7 +111,7 @@ Reply Api::structure(const Form& form, const QString& domain)
 
     const std::shared_ptr<const Library> library = this->library();
     const Library::Answer answer = library->answerFor(domain);
-    QJsonArray resources = m_defaultResources;
+    QJsonArray resources = _defaultResources;
     for (const QJsonValue resource : answer.resources)
         resources.append(resource);
 
@@ -119,12 +119,12 @@ Reply Api::structure(const Form& form, const QString& domain)
     user["username"] = account->username;
     user["email"] = account->email;
     if (!user.contains("languages"))
-        user["languages"] = m_languages;
+        user["languages"] = _languages;
     user["changelog"] = answer.changeLog;
 
     Log::line("login user=" + Log::field(account->username)
               + " contents=" + QString::number(answer.contents.size()));
-    return json({{"contents", m_states.apply(account->username, answer.contents)},
+    return json({{"contents", _states.apply(account->username, answer.contents)},
                  {"resources", resources},
                  {"user", user},
                  {"startscreen", answer.startScreen}});
@@ -134,7 +134,7 @@ void Api::takeUpload(const QString& username, const QJsonArray& contents)
 {
     const std::shared_ptr<const Library> library = this->library();
     const int taken =
-        m_states.merge(username, contents, [&](const QString& id) { return library->hasContent(id); });
+        _states.merge(username, contents, [&](const QString& id) { return library->hasContent(id); });
     if (!contents.isEmpty())
         Log::line(QString("upload user=%1 contents=%2 taken=%3")
                       .arg(Log::field(username))
@@ -176,7 +176,7 @@ Reply Api::share(const Account& account, const Form& form)
 Reply Api::changePassword(const Account& account, const Form& form)
 {
     const QString newPassword = form["newPassword"];
-    if (!m_accounts.changePassword(account.username, newPassword))
+    if (!_accounts.changePassword(account.username, newPassword))
         return json({{"success", false}, {"error", "be_error_password_invalid"}});
     Log::line("changepassword user=" + Log::field(account.username));
     // The app takes the password of the answer as the one that it sends from now on.
@@ -185,8 +185,8 @@ Reply Api::changePassword(const Account& account, const Form& form)
 
 Reply Api::deleteUser(const Account& account)
 {
-    m_accounts.remove(account.username);
-    m_states.remove(account.username);
+    _accounts.remove(account.username);
+    _states.remove(account.username);
     Log::line("deleteuser user=" + Log::field(account.username));
     return json({{"success", 1}});
 }
@@ -198,7 +198,7 @@ Reply Api::resetPassword(const Form& form)
         return json({{"success", false}, {"error", "be_error_invalid_email"}});
     // The answer is the same whether or not an account has the address, so that it tells nobody which ones
     // do.
-    if (const std::optional<Account> account = m_accounts.withEmail(email))
+    if (const std::optional<Account> account = _accounts.withEmail(email))
         Log::line("resetpassword mail to=" + Log::field(email) + " user=" + Log::field(account->username));
     else
         Log::line("resetpassword no account for=" + Log::field(email));
@@ -207,12 +207,12 @@ Reply Api::resetPassword(const Form& form)
 
 Reply Api::registerAccount(const Form& form)
 {
-    QJsonObject profile{{"language", form.value("lang", "en")}, {"languages", m_languages}, {"sharing", 1}};
+    QJsonObject profile{{"language", form.value("lang", "en")}, {"languages", _languages}, {"sharing", 1}};
     for (const char* field :
          {"forename", "surname", "company", "industry", "salutation", "phone", "newsletter"})
         if (form.contains(field))
             profile[field] = form[field];
-    switch (m_accounts.add(form["email"].trimmed(), form["password"], profile)) {
+    switch (_accounts.add(form["email"].trimmed(), form["password"], profile)) {
     case Accounts::Registration::Added:
         Log::line("register mail to=" + Log::field(form["email"].trimmed()));
         return json({{"success", 1}});
@@ -226,7 +226,7 @@ Reply Api::registerAccount(const Form& form)
 
 Reply Api::pushRegister(const Account& account, const Form& form)
 {
-    m_states.setPushToken(account.username, form["pushToken"]);
+    _states.setPushToken(account.username, form["pushToken"]);
     Log::line("pushregister user=" + Log::field(account.username));
     return json({{"success", true}});
 }

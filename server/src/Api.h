@@ -60,10 +60,10 @@ private:
     void logTracks(const QString& username, const QString& tracks);
     void takeUpload(const QString& username, const QJsonArray& contents);
 
-    Accounts m_accounts;
-    UserStates m_states;
-    QJsonArray m_languages;
-    QJsonArray m_defaultResources;
-    mutable std::mutex m_mutex;
-    std::shared_ptr<const Library> m_library;
+    Accounts _accounts;
+    UserStates _states;
+    QJsonArray _languages;
+    QJsonArray _defaultResources;
+    mutable std::mutex _mutex;
+    std::shared_ptr<const Library> _library;
 };

@@ -11,26 +11,26 @@ std::optional<Fault::Kind> Fault::kindNamed(const QString& name)
 
 void Faults::set(const QString& path, const Fault& fault)
 {
-    const std::lock_guard lock(m_mutex);
-    m_faults.insert(path, fault);
+    const std::lock_guard lock(_mutex);
+    _faults.insert(path, fault);
 }
 
 void Faults::clear()
 {
-    const std::lock_guard lock(m_mutex);
-    m_faults.clear();
+    const std::lock_guard lock(_mutex);
+    _faults.clear();
 }
 
 std::optional<Fault> Faults::take(const QString& path)
 {
-    const std::lock_guard lock(m_mutex);
-    auto found = m_faults.find(path);
-    if (found == m_faults.end())
-        found = m_faults.find("*");
-    if (found == m_faults.end())
+    const std::lock_guard lock(_mutex);
+    auto found = _faults.find(path);
+    if (found == _faults.end())
+        found = _faults.find("*");
+    if (found == _faults.end())
         return std::nullopt;
     const Fault fault = *found;
     if (found->times > 0 && --found->times == 0)
-        m_faults.erase(found);
+        _faults.erase(found);
     return fault;
 }

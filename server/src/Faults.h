@@ -36,6 +36,6 @@ public:
     std::optional<Fault> take(const QString& path);
 
 private:
-    std::mutex m_mutex;
-    QHash<QString, Fault> m_faults;
+    std::mutex _mutex;
+    QHash<QString, Fault> _faults;
 };

@@ -93,13 +93,13 @@ void dropConnection(const httplib::Request& request)
 } // namespace
 
 HttpServer::HttpServer(Api& api, std::shared_ptr<const Library> sample)
-    : m_api(api)
-    , m_sample(std::move(sample))
+    : _api(api)
+    , _sample(std::move(sample))
 {
     // Enough workers that a few stalled answers leave the others served.
-    m_http.new_task_queue = [] { return new httplib::ThreadPool(16); };
-    m_http.set_payload_max_length(maximumBody);
-    m_http.set_keep_alive_timeout(30);
+    _http.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    _http.set_payload_max_length(maximumBody);
+    _http.set_keep_alive_timeout(30);
 
     const auto handle = [this](const httplib::Request& http, httplib::Response& response, std::string body) {
         const std::string host = http.get_header_value("Host");
@@ -114,12 +114,12 @@ HttpServer::HttpServer(Api& api, std::shared_ptr<const Library> sample)
             request.role.clear();
         serve(request, response);
     };
-    m_http.Get(".*", [handle](const httplib::Request& http, httplib::Response& response) {
+    _http.Get(".*", [handle](const httplib::Request& http, httplib::Response& response) {
         handle(http, response, {});
     });
     // Read with a content reader, so that no form size limit of the library applies; this one does.
-    m_http.Post(".*", [handle](const httplib::Request& http, httplib::Response& response,
-                               const httplib::ContentReader& reader) {
+    _http.Post(".*", [handle](const httplib::Request& http, httplib::Response& response,
+                              const httplib::ContentReader& reader) {
         std::string body;
         const bool complete = reader([&](const char* data, size_t length) {
             body.append(data, length);
@@ -136,23 +136,23 @@ HttpServer::HttpServer(Api& api, std::shared_ptr<const Library> sample)
 int HttpServer::bind(int port)
 {
     if (port == 0)
-        return m_http.bind_to_any_port("127.0.0.1");
-    return m_http.bind_to_port("127.0.0.1", port) ? port : -1;
+        return _http.bind_to_any_port("127.0.0.1");
+    return _http.bind_to_port("127.0.0.1", port) ? port : -1;
 }
 
 bool HttpServer::run()
 {
-    return m_http.listen_after_bind();
+    return _http.listen_after_bind();
 }
 
 void HttpServer::stop()
 {
     {
-        const std::lock_guard lock(m_mutex);
-        m_stopping = true;
+        const std::lock_guard lock(_mutex);
+        _stopping = true;
     }
-    m_wake.notify_all();
-    m_http.stop();
+    _wake.notify_all();
+    _http.stop();
 }
 
 void HttpServer::serve(Request& request, httplib::Response& response)
@@ -164,7 +164,7 @@ void HttpServer::serve(Request& request, httplib::Response& response)
         return;
     }
 
-    const std::optional<Fault> fault = m_faults.take(request.path);
+    const std::optional<Fault> fault = _faults.take(request.path);
     if (fault) {
         Log::line(QString("fault %1 %2 %3")
                       .arg(QString::fromStdString(request.http.method), request.path)
@@ -218,16 +218,16 @@ Reply HttpServer::route(const Request& request)
     if (request.role == "login" && request.path.startsWith("api/")) {
         if (!isPost)
             return Reply{405, "text/plain", "Post a form\n"};
-        if (auto reply = m_api.handle(request.path, parseForm(request.body), request.domain))
+        if (auto reply = _api.handle(request.path, parseForm(request.body), request.domain))
             return *reply;
         return notFound();
     }
     if (isPost)
         return notFound();
     if (request.role == "login")
-        return fileReply(m_api.library()->loginFile(request.path));
+        return fileReply(_api.library()->loginFile(request.path));
     if (request.role == "cdn")
-        return fileReply(m_api.library()->cdnFile(request.path));
+        return fileReply(_api.library()->cdnFile(request.path));
     return notFound();
 }
 
@@ -250,13 +250,13 @@ Reply HttpServer::control(const Request& request)
         if (!kind || path.isEmpty())
             return answer(false, "give a path and a kind: refuse, 404, 500, notjson, cutshort or stall");
         const int seconds = std::clamp(form.value("seconds", "30").toInt(), 1, 600);
-        m_faults.set(
+        _faults.set(
             path, Fault{*kind, std::max(0, form.value("times", "1").toInt()), std::chrono::seconds(seconds)});
         Log::line("control fault path=" + Log::field(path) + " kind=" + form["kind"]);
         return answer(true);
     }
     if (request.path == "control/reset") {
-        m_faults.clear();
+        _faults.clear();
         Log::line("control reset");
         return answer(true);
     }
@@ -265,7 +265,7 @@ Reply HttpServer::control(const Request& request)
         const int count = form["contents"].toInt(&isNumber);
         if (!isNumber || count < 0 || count > maximumGenerated)
             return answer(false, "give the number of contents");
-        m_api.setLibrary(count == 0 ? m_sample : Library::generate(count));
+        _api.setLibrary(count == 0 ? _sample : Library::generate(count));
         Log::line(QString("control generate contents=%1").arg(count));
         return answer(true);
     }
@@ -276,9 +276,9 @@ void HttpServer::stall(const httplib::Request& request, std::chrono::seconds bou
 {
     const int fd = socketOf(request);
     const auto deadline = std::chrono::steady_clock::now() + bound;
-    std::unique_lock lock(m_mutex);
-    while (!m_stopping && std::chrono::steady_clock::now() < deadline && (fd < 0 || !clientHasClosed(fd)))
-        m_wake.wait_for(lock, std::chrono::milliseconds(50));
+    std::unique_lock lock(_mutex);
+    while (!_stopping && std::chrono::steady_clock::now() < deadline && (fd < 0 || !clientHasClosed(fd)))
+        _wake.wait_for(lock, std::chrono::milliseconds(50));
     lock.unlock();
     if (fd >= 0)
         shutdown(fd, SHUT_RDWR);

@@ -39,11 +39,11 @@ private:
     Reply control(const Request& request);
     void stall(const httplib::Request& request, std::chrono::seconds bound);
 
-    Api& m_api;
-    std::shared_ptr<const Library> m_sample;
-    Faults m_faults;
-    httplib::Server m_http;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_stopping = false;
+    Api& _api;
+    std::shared_ptr<const Library> _sample;
+    Faults _faults;
+    httplib::Server _http;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stopping = false;
 };

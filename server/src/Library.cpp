@@ -74,10 +74,10 @@ void Library::addFile(const QString& key, LibraryFile file, const QString& name,
     file.hash = md5(file.bytes);
     if (isTemplateKey(key)) {
         resources.append(fileRecord(key, file, templateFolder + name));
-        m_loginFiles.insert(templateFolder + name, std::move(file));
+        _loginFiles.insert(templateFolder + name, std::move(file));
     } else {
         resources.append(fileRecord(key, file, "filestorage/" + QString(sampleFolder) + name));
-        m_cdnFiles.insert(sampleFolder + name, std::move(file));
+        _cdnFiles.insert(sampleFolder + name, std::move(file));
     }
 }
 
@@ -117,21 +117,21 @@ std::shared_ptr<const Library> Library::load(const QString& folder, QString* err
 
     const QJsonArray contents = library["contents"].toArray();
     for (const QJsonValue content : contents)
-        result->m_ids.insert(content["id"].toVariant().toString());
-    result->m_answerTemplate = answerTemplate(contents, resources, library);
+        result->_ids.insert(content["id"].toVariant().toString());
+    result->_answerTemplate = answerTemplate(contents, resources, library);
     return result;
 }
 
 std::shared_ptr<const Library> Library::generate(int contentCount)
 {
     std::shared_ptr<Library> result(new Library);
-    result->m_generatedThumbnails = contentCount;
+    result->_generatedThumbnails = contentCount;
     QJsonArray contents;
     QJsonArray resources;
 
     const auto folder = [&](const QString& id, const QString& parent, const QString& title) {
         contents.append(QJsonObject{{"id", id}, {"pId", parent}, {"title", title}, {"img", "gen_folder"}});
-        result->m_ids.insert(id);
+        result->_ids.insert(id);
     };
     for (const char* action : {"favorites", "history", "search", "changelog"})
         contents.append(QJsonObject{{"id", QString("gen_action_") + action},
@@ -181,7 +181,7 @@ std::shared_ptr<const Library> Library::generate(int contentCount)
                                     {"data", QJsonObject{{"title", QString("Document %1").arg(i + 1)},
                                                          {"resource", "gen_document"},
                                                          {"date", 1700000000 + i}}}});
-        result->m_ids.insert(id);
+        result->_ids.insert(id);
         // The thumbnails are drawn when asked for; their names come from their number alone.
         const QString name = QString("thumb_%1.png").arg(i);
         resources.append(
@@ -194,50 +194,50 @@ std::shared_ptr<const Library> Library::generate(int contentCount)
                                               {"type", "image"},
                                               {"url", "filestorage/" + QString(generatedFolder) + name}}}});
     }
-    result->m_answerTemplate = answerTemplate(contents, resources, {});
+    result->_answerTemplate = answerTemplate(contents, resources, {});
     return result;
 }
 
 Library::Answer Library::answerFor(const QString& domain) const
 {
-    const std::lock_guard lock(m_mutex);
-    if (const auto found = m_answers.find(domain); found != m_answers.end())
+    const std::lock_guard lock(_mutex);
+    if (const auto found = _answers.find(domain); found != _answers.end())
         return *found;
     // Written as JSON text, so that whatever a Host header holds stays inside its strings.
     const auto escaped = [](const QString& text) {
         return QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).mid(2).chopped(2);
     };
-    QByteArray text = m_answerTemplate;
+    QByteArray text = _answerTemplate;
     text.replace("{login}", escaped("http://login." + domain + "/"));
     text.replace("{cdn}", escaped("http://cdn." + domain + "/"));
     const QJsonObject parts = QJsonDocument::fromJson(text).object();
     Answer answer{parts["contents"].toArray(), parts["resources"].toArray(), parts["startscreen"].toObject(),
                   parts["changelog"].toArray(), parts["update"].toObject()};
     // Clients name few domains; a client that names many only costs the cache.
-    if (m_answers.size() >= 8)
-        m_answers.clear();
-    m_answers.insert(domain, answer);
+    if (_answers.size() >= 8)
+        _answers.clear();
+    _answers.insert(domain, answer);
     return answer;
 }
 
 std::optional<LibraryFile> Library::cdnFile(const QString& path) const
 {
     // Only names that the library lists are served: no path reaches the file system.
-    if (const auto found = m_cdnFiles.find(path); found != m_cdnFiles.end())
+    if (const auto found = _cdnFiles.find(path); found != _cdnFiles.end())
         return *found;
     if (!path.startsWith(generatedFolder))
         return std::nullopt;
     static const QRegularExpression thumbnail("^thumb_(0|[1-9][0-9]{0,8})\\.png$");
     const QRegularExpressionMatch match = thumbnail.match(path.mid(qsizetype(strlen(generatedFolder))));
     const int number = match.hasMatch() ? match.captured(1).toInt() : -1;
-    if (number < 0 || number >= m_generatedThumbnails)
+    if (number < 0 || number >= _generatedThumbnails)
         return std::nullopt;
     return LibraryFile{Pictures::png(thumbnailWidth, thumbnailHeight, number), {}, "png", "image"};
 }
 
 std::optional<LibraryFile> Library::loginFile(const QString& path) const
 {
-    if (const auto found = m_loginFiles.find(path); found != m_loginFiles.end())
+    if (const auto found = _loginFiles.find(path); found != _loginFiles.end())
         return *found;
     return std::nullopt;
 }

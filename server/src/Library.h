@@ -43,8 +43,8 @@ public:
     /// The library for a user who reached the server at `domain` ("localhost:PORT"); made once per domain.
     Answer answerFor(const QString& domain) const;
 
-    bool hasContent(const QString& id) const { return m_ids.contains(id); }
-    qsizetype contentCount() const { return m_ids.size(); }
+    bool hasContent(const QString& id) const { return _ids.contains(id); }
+    qsizetype contentCount() const { return _ids.size(); }
 
     /// The file at `path` of the CDN host, or of the login host; none for every path outside the library.
     std::optional<LibraryFile> cdnFile(const QString& path) const;
@@ -58,12 +58,12 @@ private:
     void addFile(const QString& key, LibraryFile file, const QString& name, QJsonArray& resources);
 
     // The answer's parts, with "{login}" and "{cdn}" standing for the hosts' base addresses.
-    QByteArray m_answerTemplate;
-    QSet<QString> m_ids;
-    QHash<QString, LibraryFile> m_cdnFiles;
-    QHash<QString, LibraryFile> m_loginFiles;
-    int m_generatedThumbnails = 0;
+    QByteArray _answerTemplate;
+    QSet<QString> _ids;
+    QHash<QString, LibraryFile> _cdnFiles;
+    QHash<QString, LibraryFile> _loginFiles;
+    int _generatedThumbnails = 0;
 
-    mutable std::mutex m_mutex;
-    mutable QHash<QString, Answer> m_answers;
+    mutable std::mutex _mutex;
+    mutable QHash<QString, Answer> _answers;
 };

@@ -45,28 +45,28 @@ QString idOf(const QJsonValue& item)
 } // namespace
 
 UserStates::UserStates(QString folder)
-    : m_folder(std::move(folder))
+    : _folder(std::move(folder))
 {
-    QDir().mkpath(m_folder);
+    QDir().mkpath(_folder);
 }
 
 QString UserStates::pathOf(const QString& username) const
 {
     const QByteArray name =
         QCryptographicHash::hash(username.toLower().toUtf8(), QCryptographicHash::Md5).toHex();
-    return QDir(m_folder).filePath(QString::fromLatin1(name) + ".json");
+    return QDir(_folder).filePath(QString::fromLatin1(name) + ".json");
 }
 
 QJsonObject& UserStates::stateOf(const QString& username)
 {
     const QString key = username.toLower();
-    auto found = m_states.find(key);
-    if (found == m_states.end()) {
+    auto found = _states.find(key);
+    if (found == _states.end()) {
         QFile file(pathOf(key));
         QJsonObject state;
         if (file.open(QFile::ReadOnly))
             state = QJsonDocument::fromJson(file.readAll()).object();
-        found = m_states.insert(key, state);
+        found = _states.insert(key, state);
     }
     return *found;
 }
@@ -84,7 +84,7 @@ void UserStates::save(const QString& username)
 int UserStates::merge(const QString& username, const QJsonArray& uploaded,
                       const std::function<bool(const QString&)>& isLibraryContent)
 {
-    const std::lock_guard lock(m_mutex);
+    const std::lock_guard lock(_mutex);
     QJsonObject& state = stateOf(username);
     QJsonObject marks = state["marks"].toObject();
     QJsonArray own = state["own"].toArray();
@@ -135,7 +135,7 @@ QJsonArray UserStates::apply(const QString& username, const QJsonArray& contents
     QJsonObject marks;
     QJsonArray own;
     {
-        const std::lock_guard lock(m_mutex);
+        const std::lock_guard lock(_mutex);
         const QJsonObject& state = stateOf(username);
         marks = state["marks"].toObject();
         own = state["own"].toArray();
@@ -162,14 +162,14 @@ QJsonArray UserStates::apply(const QString& username, const QJsonArray& contents
 
 void UserStates::setPushToken(const QString& username, const QString& token)
 {
-    const std::lock_guard lock(m_mutex);
+    const std::lock_guard lock(_mutex);
     stateOf(username)["pushToken"] = token;
     save(username);
 }
 
 void UserStates::remove(const QString& username)
 {
-    const std::lock_guard lock(m_mutex);
-    m_states.remove(username.toLower());
+    const std::lock_guard lock(_mutex);
+    _states.remove(username.toLower());
     QFile::remove(pathOf(username));
 }

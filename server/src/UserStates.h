@@ -29,7 +29,7 @@ private:
     QString pathOf(const QString& username) const;
     void save(const QString& username);
 
-    QString m_folder;
-    std::mutex m_mutex;
-    QHash<QString, QJsonObject> m_states;
+    QString _folder;
+    std::mutex _mutex;
+    QHash<QString, QJsonObject> _states;
 };

@@ -1,6 +1,7 @@
 // The local library server: it stands in for an edition's server, on loopback only.
 //
 //     library-server [--port N] [--state DIR] [--log FILE] [--library DIR] [--defaults FILE] [--generate N]
+//     library-server --sign-in
 
 #include "Api.h"
 #include "HttpServer.h"
@@ -70,10 +71,21 @@ int main(int argc, char** argv)
          QDir(application.applicationDirPath()).filePath("../library")},
         {"defaults", "An edition's default data, whose resources lead every structure answer.", "FILE"},
         {"generate", "Serves a generated library of N contents instead of the sample.", "N", "0"},
+        {"sign-in", "Prints the sample accounts' user names and passwords, and ends."},
     });
     parser.process(application);
     if (!parser.positionalArguments().isEmpty())
         fail("unknown argument " + parser.positionalArguments().first());
+
+    const QString libraryFolder = parser.value("library");
+    const QJsonArray sampleAccounts =
+        readObject(QDir(libraryFolder).filePath("accounts.json"))["accounts"].toArray();
+    if (parser.isSet("sign-in")) {
+        for (const QJsonValue account : sampleAccounts)
+            std::cout << account["username"].toString().toStdString() << ' '
+                      << account["password"].toString().toStdString() << '\n';
+        return 0;
+    }
 
     const int port = number(parser, "port", 65535);
     const int generate = number(parser, "generate", 1000000);
@@ -90,14 +102,13 @@ int main(int argc, char** argv)
         fail("cannot make " + stateFolder);
 
     QString error;
-    const QString libraryFolder = parser.value("library");
     const std::shared_ptr<const Library> sample = Library::load(libraryFolder, &error);
     if (!sample)
         fail(error);
 
     Api::Setup setup;
     setup.stateFolder = stateFolder;
-    setup.sampleAccounts = readObject(QDir(libraryFolder).filePath("accounts.json"))["accounts"].toArray();
+    setup.sampleAccounts = sampleAccounts;
     setup.languages = readObject(QDir(libraryFolder).filePath("library.json"))["languages"].toArray();
     if (parser.isSet("defaults"))
         setup.defaultResources = readObject(parser.value("defaults"))["resources"].toArray();

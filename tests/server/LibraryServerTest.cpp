@@ -41,7 +41,7 @@ class Http
 {
 public:
     explicit Http(const LibraryServer& server)
-        : m_server(server)
+        : _server(server)
     {}
 
     httplib::Result post(const QString& path, const QList<std::pair<QString, QString>>& fields,
@@ -81,17 +81,17 @@ public:
 private:
     httplib::Client client() const
     {
-        httplib::Client client("127.0.0.1", m_server.port());
+        httplib::Client client("127.0.0.1", _server.port());
         client.set_read_timeout(20, 0);
         return client;
     }
 
     httplib::Headers headers(const QString& host) const
     {
-        return {{"Host", (host + "." + m_server.baseDomain()).toStdString()}};
+        return {{"Host", (host + "." + _server.baseDomain()).toStdString()}};
     }
 
-    const LibraryServer& m_server;
+    const LibraryServer& _server;
 };
 
 /// One exchange on a plain socket, for answers that no HTTP client would report as they are.

@@ -23,13 +23,13 @@ LibraryServer::LibraryServer()
 {}
 
 LibraryServer::LibraryServer(Options options)
-    : m_options(std::move(options))
+    : _options(std::move(options))
 {
     static int servers = 0;
     const int number = ++servers;
-    if (m_options.stateFolder.isEmpty())
-        m_options.stateFolder = scratchPath(QString("library-server-%1/state").arg(number));
-    m_logPath = scratchPath(QString("library-server-%1/log-%2.txt").arg(number));
+    if (_options.stateFolder.isEmpty())
+        _options.stateFolder = scratchPath(QString("library-server-%1/state").arg(number));
+    _logPath = scratchPath(QString("library-server-%1/log-%2.txt").arg(number));
 }
 
 LibraryServer::~LibraryServer()
@@ -44,7 +44,7 @@ QString LibraryServer::libraryFolder()
 
 QString LibraryServer::baseDomain() const
 {
-    return QString("localhost:%1").arg(m_port);
+    return QString("localhost:%1").arg(_port);
 }
 
 bool LibraryServer::start()
@@ -52,16 +52,16 @@ bool LibraryServer::start()
     stop();
     // Each start writes a log of its own, so that a restart keeps what the one before it wrote.
     static int starts = 0;
-    const QString log = m_logPath.arg(++starts);
+    const QString log = _logPath.arg(++starts);
     QDir().mkpath(QFileInfo(log).path());
-    m_process = std::make_unique<QProcess>();
-    m_process->setStandardOutputFile(log);
-    m_process->setStandardErrorFile(log + ".err");
-    QStringList arguments{"--port", "0", "--state", m_options.stateFolder};
-    if (m_options.generatedContents > 0)
-        arguments << "--generate" << QString::number(m_options.generatedContents);
-    m_process->start(programPath(), arguments + m_options.arguments);
-    m_logFiles.append(log);
+    _process = std::make_unique<QProcess>();
+    _process->setStandardOutputFile(log);
+    _process->setStandardErrorFile(log + ".err");
+    QStringList arguments{"--port", "0", "--state", _options.stateFolder};
+    if (_options.generatedContents > 0)
+        arguments << "--generate" << QString::number(_options.generatedContents);
+    _process->start(programPath(), arguments + _options.arguments);
+    _logFiles.append(log);
 
     static const QRegularExpression listening("listening on http://127\\.0\\.0\\.1:(\\d+) ");
     QRegularExpressionMatch match;
@@ -70,7 +70,7 @@ bool LibraryServer::start()
             QFile file(log);
             match =
                 listening.match(file.open(QFile::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
-            return match.hasMatch() || m_process->state() == QProcess::NotRunning;
+            return match.hasMatch() || _process->state() == QProcess::NotRunning;
         },
         20s);
     if (!listens || !match.hasMatch()) {
@@ -80,35 +80,35 @@ bool LibraryServer::start()
         stop();
         return false;
     }
-    m_port = match.captured(1).toInt();
+    _port = match.captured(1).toInt();
     return true;
 }
 
 bool LibraryServer::stop()
 {
-    if (!m_process)
+    if (!_process)
         return false;
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->terminate();
-        if (!m_process->waitForFinished(10000)) {
-            m_process->kill();
-            m_process->waitForFinished(5000);
+    if (_process->state() != QProcess::NotRunning) {
+        _process->terminate();
+        if (!_process->waitForFinished(10000)) {
+            _process->kill();
+            _process->waitForFinished(5000);
         }
     }
-    const bool clean = m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
-    m_process.reset();
+    const bool clean = _process->exitStatus() == QProcess::NormalExit && _process->exitCode() == 0;
+    _process.reset();
     return clean;
 }
 
 bool LibraryServer::isRunning() const
 {
-    return m_process && m_process->state() == QProcess::Running;
+    return _process && _process->state() == QProcess::Running;
 }
 
 QStringList LibraryServer::logLines() const
 {
     QStringList lines;
-    for (const QString& log : m_logFiles) {
+    for (const QString& log : _logFiles) {
         QFile file(log);
         if (file.open(QFile::ReadOnly))
             lines += QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -120,7 +120,7 @@ bool LibraryServer::control(const std::string& path, const QList<std::pair<std::
 {
     if (!isRunning())
         return false;
-    httplib::Client client("127.0.0.1", m_port);
+    httplib::Client client("127.0.0.1", _port);
     client.set_read_timeout(10, 0);
     httplib::Params params;
     for (const auto& [name, value] : fields)

@@ -40,10 +40,10 @@ public:
     bool stop();
     bool isRunning() const;
 
-    int port() const { return m_port; }
+    int port() const { return _port; }
     /// What the app's configuration names as its domain: "localhost:PORT".
     QString baseDomain() const;
-    QString stateFolder() const { return m_options.stateFolder; }
+    QString stateFolder() const { return _options.stateFolder; }
     /// The folder of the sample library that the program serves.
     static QString libraryFolder();
 
@@ -61,9 +61,9 @@ public:
 private:
     bool control(const std::string& path, const QList<std::pair<std::string, std::string>>& fields);
 
-    Options m_options;
-    QString m_logPath;
-    QStringList m_logFiles;
-    std::unique_ptr<QProcess> m_process;
-    int m_port = 0;
+    Options _options;
+    QString _logPath;
+    QStringList _logFiles;
+    std::unique_ptr<QProcess> _process;
+    int _port = 0;
 };
