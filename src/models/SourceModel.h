@@ -26,31 +26,29 @@ protected:
     std::optional<QString> _source;
 };
 
-/// A PDF document in the file cache.
-class PdfModel : public SourceModel<PdfModel>
+/// A payload whose source is the resource key of a cached file.
+template <typename Record>
+class CachedFileModel : public SourceModel<Record>
 {
 public:
     static constexpr auto SOURCE_KEY = "resource";
-    const std::optional<QString>& resource() const { return _source; }
-    void setResource(const std::optional<QString>& key) { _source = key; }
+    const std::optional<QString>& resource() const { return this->_source; }
+    void setResource(const std::optional<QString>& key) { this->_source = key; }
+};
+
+/// A PDF document in the file cache.
+class PdfModel : public CachedFileModel<PdfModel>
+{
 };
 
 /// A movie in the file cache.
-class MovieModel : public SourceModel<MovieModel>
+class MovieModel : public CachedFileModel<MovieModel>
 {
-public:
-    static constexpr auto SOURCE_KEY = "resource";
-    const std::optional<QString>& resource() const { return _source; }
-    void setResource(const std::optional<QString>& key) { _source = key; }
 };
 
 /// A sound in the file cache.
-class SoundModel : public SourceModel<SoundModel>
+class SoundModel : public CachedFileModel<SoundModel>
 {
-public:
-    static constexpr auto SOURCE_KEY = "resource";
-    const std::optional<QString>& resource() const { return _source; }
-    void setResource(const std::optional<QString>& key) { _source = key; }
 };
 
 /// A web page, shown from its address.
