@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/net/HttpTransfer.h"
+
+#include <QSaveFile>
+
+#include <memory>
+
+/// Streams the body of one HTTP GET at a time into a file, past the response cache, following
+/// redirects. The bytes go to a temporary file beside the target; only a complete, successful download
+/// takes the target's place, in one step. A failed or cancelled one leaves the target as it was.
+class FileDownload : public HttpTransfer
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MAX_REDIRECTS = 10;
+
+    explicit FileDownload(QNetworkAccessManager* network, QObject* parent = nullptr);
+
+    /// Fetches `url` into the file `target`, in place of a download still running. The download is
+    /// complete when the body has the length that the server announced and at least `minimumSize`
+    /// bytes. A target that cannot be written fails before this returns.
+    void start(const QUrl& url, const QString& target, qint64 minimumSize = 0);
+
+    /// Bytes of the current body written so far.
+    qint64 bytesWritten() const { return _written; }
+
+signals:
+    /// The file is in place.
+    void completed();
+
+protected:
+    void onHeaders() override;
+    void onBody(const QByteArray& bytes) override;
+    void onFinished() override;
+    void discard() override;
+
+private:
+    void request(const QUrl& url);
+    void failToWrite();
+
+    std::unique_ptr<QSaveFile> _file;
+    /// Where the current request went, as asked, so that a relative redirect keeps its host name.
+    QUrl _url;
+    int _redirectsLeft = 0;
+    qint64 _minimumSize = 0;
+    qint64 _written = 0;
+    bool _statusReported = false;
+};
