@@ -240,7 +240,11 @@ TEST_F(SecretStoreTest, ADamagedStoreFileIsAnErrorThatIsSetAsideWhileTheStoreBeg
 {
     const QList<std::pair<const char*, std::function<QByteArray(QByteArray)>>> damages{
         {"cut short", [](QByteArray bytes) { return bytes.left(bytes.size() / 2); }},
-        {"one byte changed", [](QByteArray bytes) { return bytes.replace(bytes.size() - 3, 1, "!"); }},
+        {"one byte changed",
+         [](QByteArray bytes) {
+             bytes[bytes.size() - 3] = char(bytes[bytes.size() - 3] ^ 0x01);
+             return bytes;
+         }},
         {"empty", [](const QByteArray&) { return QByteArray(); }},
         {"of another kind", [](const QByteArray&) { return QByteArray(300, '\xff'); }},
     };
