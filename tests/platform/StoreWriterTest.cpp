@@ -45,6 +45,37 @@ TEST(StoreWriter, AFailedWriteLeavesWhatWasThereAndIsReported)
     EXPECT_EQ(writer->read(missingFolder), std::nullopt);
 }
 
+TEST(StoreWriter, EachWriterLearnsWhetherTheFileHoldsItsBytesOrThoseOfALaterWrite)
+{
+    StoreWriter* writer = StoreWriter::instance();
+    const QString path = scratchPath("users.dat");
+    const QString lost = scratchPath("missing/users.dat");
+    const QString gone = scratchPath("gone/users.dat");
+    writeFile(scratchPath("gone/other"), "");
+    QObject context;
+    std::map<QString, bool> outcomes;
+    const auto record = [&](const QString& name) {
+        return [&outcomes, name](bool written) { outcomes[name] = written; };
+    };
+
+    writer->write(path, "first", StoreWriter::Access::Default, &context, record("first"));
+    writer->write(path, "second", StoreWriter::Access::Default, &context, record("second"));
+    writer->write(lost, "lost", StoreWriter::Access::Default, &context, record("lost"));
+    writer->write(gone, "gone", StoreWriter::Access::Default, &context, record("gone"));
+    writer->removeFolder(scratchPath("gone"), &context, [](bool) {});
+    {
+        QObject ended;
+        writer->write(path, "third", StoreWriter::Access::Default, &ended, record("ended"));
+    }
+    writer->flush();
+
+    ASSERT_SOON(outcomes.size() == 4);
+    runPendingEvents();
+    EXPECT_EQ(outcomes,
+              (std::map<QString, bool>{{"first", true}, {"second", true}, {"lost", false}, {"gone", false}}));
+    EXPECT_EQ(readFile(path), "third");
+}
+
 TEST(Preferences, ARestartReadsTheValuesLastFlushedAndNotThoseChangedSince)
 {
     const QString folder = scratchPath("storage");

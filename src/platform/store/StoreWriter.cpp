@@ -54,12 +54,18 @@ void StoreWriter::stop()
 
 void StoreWriter::write(const QString& path, const QByteArray& bytes, Access access)
 {
-    queue(absolute(path), {bytes, access});
+    queue(absolute(path), {bytes, access, 0, {}});
+}
+
+void StoreWriter::write(const QString& path, const QByteArray& bytes, Access access, QObject* context,
+                        std::function<void(bool)> done)
+{
+    queue(absolute(path), {bytes, access, 0, {onAppThread(context, std::move(done))}});
 }
 
 void StoreWriter::remove(const QString& path)
 {
-    queue(absolute(path), {std::nullopt});
+    queue(absolute(path), {std::nullopt, Access::Default, 0, {}});
 }
 
 void StoreWriter::queue(const QString& path, Pending pending)
@@ -67,6 +73,15 @@ void StoreWriter::queue(const QString& path, Pending pending)
     const QMutexLocker lock(&_mutex);
     pending.number = ++_count;
     const quint64 number = pending.number;
+    // Those who waited for the write that this one replaces learn how this one ends; a removal ends
+    // their bytes at once.
+    const auto replaced = _pending.constFind(path);
+    if (replaced != _pending.cend()) {
+        if (pending.bytes)
+            pending.done = replaced->done + pending.done;
+        else
+            report(replaced->done, false);
+    }
     _pending.insert(path, std::move(pending));
     run([this, path, number] { carryOut(path, number); });
 }
@@ -74,36 +89,34 @@ void StoreWriter::queue(const QString& path, Pending pending)
 void StoreWriter::removeFolder(const QString& folder, QObject* context, std::function<void(bool)> done)
 {
     const QString path = absolute(folder);
-    const QPointer<QObject> receiver(context);
-    const auto report = [this, receiver, done = std::move(done)](bool removed) {
-        // Through this object, which lives on the app thread, so that `receiver` is checked there.
-        QMetaObject::invokeMethod(
-            this,
-            [receiver, done, removed] {
-                if (receiver)
-                    done(removed);
-            },
-            Qt::QueuedConnection);
-    };
+    const auto finished = onAppThread(context, std::move(done));
     if (folder.isEmpty() || QDir(path).isRoot()) {
         trace(QString("Refused to remove the folder \"%1\"").arg(folder));
-        report(false);
+        finished(false);
         return;
     }
+    QList<Done> dropped;
     {
         // What was still to be written in there would only be removed again.
         const QMutexLocker lock(&_mutex);
         const QString inside = path + '/';
-        for (auto it = _pending.begin(); it != _pending.end();)
-            it = it.key().startsWith(inside) ? _pending.erase(it) : std::next(it);
+        for (auto it = _pending.begin(); it != _pending.end();) {
+            if (!it.key().startsWith(inside)) {
+                ++it;
+                continue;
+            }
+            dropped += it->done;
+            it = _pending.erase(it);
+        }
     }
-    run([this, path, report] {
+    report(dropped, false);
+    run([this, path, finished] {
         const bool removed = QDir(path).removeRecursively();
         if (!removed) {
             trace(QString("Could not remove all of %1").arg(path));
             emit failed(path);
         }
-        report(removed);
+        finished(removed);
     });
 }
 
@@ -128,6 +141,31 @@ void StoreWriter::flush()
         return;
     QMetaObject::invokeMethod(
         _worker, [] {}, Qt::BlockingQueuedConnection);
+}
+
+StoreWriter::Done StoreWriter::onAppThread(QObject* context, std::function<void(bool)> done)
+{
+    if (!done)
+        return [](bool) {};
+    const QPointer<QObject> receiver(context);
+    return [this, receiver, done = std::move(done)](bool result) {
+        // Through this object, which lives on the app thread, so that `receiver` is checked there.
+        QMetaObject::invokeMethod(
+            this,
+            [receiver, done, result] {
+                if (receiver)
+                    done(result);
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+void StoreWriter::report(const QList<Done>& done, bool written)
+{
+    for (const Done& function : done) {
+        if (function)
+            function(written);
+    }
 }
 
 void StoreWriter::run(std::function<void()> job)
@@ -165,14 +203,18 @@ void StoreWriter::carryOut(const QString& path, quint64 number)
         }
     }
 
+    QList<Done> waiting;
     {
         const QMutexLocker lock(&_mutex);
         const auto it = _pending.constFind(path);
-        if (it != _pending.cend() && it->number == number)
+        if (it != _pending.cend() && it->number == number) {
+            waiting = it->done;
             _pending.erase(it);
+        }
     }
     if (!done) {
         trace(QString("Could not write %1: %2").arg(path, error));
         emit failed(path);
     }
+    report(waiting, done);
 }

@@ -29,6 +29,10 @@ public:
     /// Queues `bytes` as the whole new content of the file `path`, whose folder must exist. A later
     /// write of the same file that is queued before this one runs replaces it.
     void write(const QString& path, const QByteArray& bytes, Access access = Access::Default);
+    /// The same, and `done` runs on the app thread, unless `context` has ended by then, with whether the
+    /// file now holds these bytes or those of a later write that took their place.
+    void write(const QString& path, const QByteArray& bytes, Access access, QObject* context,
+               std::function<void(bool written)> done);
     /// Queues the removal of the file `path`.
     void remove(const QString& path);
     /// Removes `folder` with everything in it. `done` runs on the app thread with whether nothing of it
@@ -47,11 +51,15 @@ signals:
     void failed(const QString& path);
 
 private:
+    using Done = std::function<void(bool)>;
+
     struct Pending
     {
         std::optional<QByteArray> bytes; // none: to be removed
         Access access = Access::Default;
         quint64 number = 0;
+        /// Of this write and of the earlier ones that it replaced.
+        QList<Done> done;
     };
 
     StoreWriter();
@@ -60,6 +68,9 @@ private:
     void queue(const QString& path, Pending pending);
     void run(std::function<void()> job);
     void carryOut(const QString& path, quint64 number);
+    /// Runs `done` on the app thread, unless `context` has ended by then.
+    Done onAppThread(QObject* context, std::function<void(bool)> done);
+    void report(const QList<Done>& done, bool written);
 
     mutable QMutex _mutex;
     QHash<QString, Pending> _pending;

@@ -1,0 +1,201 @@
+#include "core/Cache.h"
+
+#include "core/Environment.h"
+#include "core/User.h"
+#include "models/PlainValue.h"
+#include "platform/Clock.h"
+#include "platform/Trace.h"
+#include "platform/amf/Amf3.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/store/SecretStore.h"
+#include "platform/store/StoreWriter.h"
+#include "platform/system/FileSystem.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QPointer>
+
+namespace {
+
+struct State
+{
+    QString root;
+    QString userPath;
+    bool initialised = false;
+    std::optional<AmfDictionary> resourceMap;
+};
+
+State& state()
+{
+    static State theState;
+    return theState;
+}
+
+bool isPlainKey(const QString& key)
+{
+    return Cache::isSafeFileName(key);
+}
+
+} // namespace
+
+Cache* Cache::instance()
+{
+    static auto* cache = new Cache;
+    return cache;
+}
+
+void Cache::init(const QString& username)
+{
+    State& s = state();
+    const DeviceFacts& facts = Runtime::instance()->device().facts();
+    s.root = QDir::cleanPath(Environment::isIos() ? facts.documentsFolder : facts.storageFolder);
+    QDir().mkpath(s.root);
+    s.userPath = s.root;
+    if (!username.isEmpty()) {
+        const QString folder = getUserPath(username);
+        if (QDir().mkpath(folder))
+            s.userPath = folder;
+        else
+            trace("Cannot make the user folder " + folder);
+    }
+    s.initialised = true;
+
+    const auto stored = getObject(KEY_RESOURCES);
+    s.resourceMap = stored && stored->typeId() == qMetaTypeId<AmfDictionary>()
+                        ? stored->value<AmfDictionary>()
+                        : AmfDictionary();
+}
+
+QString Cache::storePath(const QString& key, Folder folder)
+{
+    return QDir(folder == Folder::Root ? root() : userPath()).filePath(key + STORE_EXTENSION);
+}
+
+bool Cache::addObject(const QVariant& value, const QString& key, Folder folder, QObject* context,
+                      WriteDone done)
+{
+    if (!plain::truth(value) || !isPlainKey(key) || !state().initialised)
+        return false;
+    const Amf3::WriteResult encoded = Amf3::write(value);
+    if (!encoded.ok()) {
+        trace(QString("Cannot store %1: %2").arg(key, encoded.error));
+        return false;
+    }
+    const QString path = storePath(key, folder);
+    const QPointer<QObject> receiver(context);
+    const bool hasReceiver = context != nullptr;
+    StoreWriter::instance()->write(path, encoded.bytes, StoreWriter::Access::Default, instance(),
+                                   [path, receiver, hasReceiver, done = std::move(done)](bool written) {
+                                       // The mark goes on the file that the write left, which is a new one.
+                                       if (written)
+                                           FileSystem::setExcludedFromBackup(
+                                               path, Environment::appId() == Environment::APP_ID_KESTROVA);
+                                       if (done && (!hasReceiver || receiver))
+                                           done(written);
+                                   });
+    return true;
+}
+
+std::optional<QVariant> Cache::getObject(const QString& key, Folder folder)
+{
+    if (!isPlainKey(key) || !state().initialised)
+        return std::nullopt;
+    const QString path = storePath(key, folder);
+    const auto bytes = StoreWriter::instance()->read(path);
+    if (!bytes)
+        return std::nullopt;
+    const Amf3::ReadResult read = Amf3::read(*bytes);
+    if (!read.ok()) {
+        trace(QString("Cannot read %1: %2").arg(path, read.error));
+        return std::nullopt;
+    }
+    return read.value;
+}
+
+bool Cache::removeObject(const QString& key, Folder folder)
+{
+    if (!isPlainKey(key) || !state().initialised)
+        return false;
+    // Queued behind the writes of the key, so that none of them brings the file back.
+    StoreWriter::instance()->remove(storePath(key, folder));
+    return true;
+}
+
+void Cache::deleteUserFiles(const User& user)
+{
+    const User* active = User::activeUser();
+    if (!active || !state().initialised)
+        return;
+    const bool isActive = active->username.value_or("").toLower() == user.username.value_or("").toLower();
+    if (!isActive) {
+        if (!user.username || user.username->isEmpty())
+            return;
+        StoreWriter::instance()->removeFolder(getUserPath(*user.username), instance(), [](bool) {});
+        return;
+    }
+
+    emit instance()->activeUserFilesDeleting();
+    state().resourceMap.reset();
+    if (state().userPath == state().root) {
+        Clock::instance()->callLater(0ms, instance(), [] { instance()->finishUserFilesDeletion(); });
+        return;
+    }
+    StoreWriter::instance()->removeFolder(state().userPath, instance(),
+                                          [](bool) { instance()->finishUserFilesDeletion(); });
+}
+
+void Cache::finishUserFilesDeletion()
+{
+    state().userPath = state().root;
+    emit deleteUserFilesComplete();
+}
+
+qint64 Cache::spaceAvailable()
+{
+    if (!state().initialised)
+        return 0;
+    return FileSystem::freeSpace(state().userPath).value_or(0);
+}
+
+const QString& Cache::root()
+{
+    return state().root;
+}
+
+const QString& Cache::userPath()
+{
+    return state().userPath;
+}
+
+QString Cache::getUserPath(const QString& username)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(username.toLower().toUtf8(), QCryptographicHash::Md5).toHex();
+    return QDir(state().root).filePath(QString::fromLatin1(digest));
+}
+
+bool Cache::isSafeFileName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith('.') || name.contains('/') || name.contains('\\')
+        || name.contains(QChar(0)) || name.contains(':'))
+        return false;
+    if (name.endsWith(STORE_EXTENSION, Qt::CaseInsensitive) || name.endsWith(".prefs", Qt::CaseInsensitive))
+        return false;
+    // The user folder is the root folder until a user signs in, and the secrets lie there.
+    for (const char* secret :
+         {SecretStore::FILE_NAME, SecretStore::KEY_FILE_NAME, SecretStore::DAMAGED_FILE_NAME}) {
+        if (name.compare(QLatin1String(secret), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return true;
+}
+
+const std::optional<AmfDictionary>& Cache::resourceMap()
+{
+    return state().resourceMap;
+}
+
+void Cache::setResourceMap(std::optional<AmfDictionary> map)
+{
+    state().resourceMap = std::move(map);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/amf/AmfDictionary.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class User;
+
+/// The app's local persistence: the root folder, each user's folder, and the object store, which keeps
+/// one plain value per key in a file of its own, "<key>.dat", encoded in AMF3. Store files are written
+/// whole on the store's writer thread and never in place, so a crash or a full disk leaves the previous
+/// file; a read gives the value last stored, also before it reached the disk.
+class Cache : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto STORE_EXTENSION = ".dat";
+
+    static constexpr auto KEY_USERS = "users";
+    static constexpr auto KEY_CONTENT = "content";
+    static constexpr auto KEY_RESOURCES = "resources";
+    static constexpr auto KEY_RESOURCE_PATHS = "reskeytopathmap";
+    static constexpr auto KEY_TRACKING = "tracking";
+
+    enum class Folder {
+        User,
+        Root,
+    };
+
+    /// Runs on the app thread with whether the file holds the value (or a value stored after it).
+    using WriteDone = std::function<void(bool written)>;
+
+    /// The dispatcher of the store's events.
+    static Cache* instance();
+
+    /// Opens the folder of `username`, made when missing; without a name, or when it cannot be made, the
+    /// user folder is the root folder. Then loads the map of downloaded files from that folder.
+    static void init(const QString& username = {});
+
+    /// Stores `value` under `key`. False, and nothing written, for a value that is false, 0, the empty
+    /// text or null, for a key that is no plain name, and for a value that has no AMF3 form; else true,
+    /// and `done` learns later whether the file was written, unless `context` has ended by then.
+    static bool addObject(const QVariant& value, const QString& key, Folder folder = Folder::User,
+                          QObject* context = nullptr, WriteDone done = {});
+    /// The stored value; none when there is none or it cannot be read. A damaged file is traced.
+    static std::optional<QVariant> getObject(const QString& key, Folder folder = Folder::User);
+    /// Removes the value; true also when there was none.
+    static bool removeObject(const QString& key, Folder folder = Folder::User);
+
+    /// Deletes the folder of a stored user, in the background, only while a user is active. For the
+    /// active user it first announces `activeUserFilesDeleting`, and `deleteUserFilesComplete` follows
+    /// once the folder is gone or could not be deleted; the user folder is then the root folder.
+    static void deleteUserFiles(const User& user);
+
+    /// The bytes free on the volume of the user folder; 0 before `init`.
+    static qint64 spaceAvailable();
+    static const QString& root();
+    static const QString& userPath();
+    /// The folder of `username` in the root folder: the MD5 digest of its lower-case form in hexadecimal.
+    static QString getUserPath(const QString& username);
+
+    /// Whether a name that the server gave may name a file in the user folder: a plain file name that
+    /// leaves no folder and is no store file or secret.
+    static bool isSafeFileName(const QString& name);
+
+    /// The map of downloaded files from the folder's "resources"; none after the active user's folder was
+    /// deleted.
+    static const std::optional<AmfDictionary>& resourceMap();
+    static void setResourceMap(std::optional<AmfDictionary> map);
+
+signals:
+    void deleteUserFilesComplete();
+    /// The active user's folder is about to go: the downloads into it stop.
+    void activeUserFilesDeleting();
+
+private:
+    Cache() = default;
+
+    static QString storePath(const QString& key, Folder folder);
+    void finishUserFilesDeletion();
+};

@@ -1,0 +1,148 @@
+#include "core/Cache.h"
+
+#include "Edition.h"
+#include "core/Environment.h"
+#include "core/User.h"
+#include "platform/amf/Amf3.h"
+#include "platform/store/StoreWriter.h"
+#include "platform/system/FileSystem.h"
+#include "support/Test.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+namespace {
+
+void signIn(const QString& name)
+{
+    User::init({{"username", name}, {"password", "secret"}});
+    Cache::init(name);
+}
+
+} // namespace
+
+TEST(Cache, StoresValuesPerUserFolderAndGivesTheLastOneBackAtOnce)
+{
+    Edition edition;
+    edition.start();
+    EXPECT_EQ(Cache::userPath(), QDir::cleanPath(edition.storageFolder));
+    ASSERT_TRUE(Cache::addObject(QVariantList{1, "two"}, "content"));
+    EXPECT_EQ(Cache::getObject("content"), QVariant(QVariantList{1, "two"}));
+    StoreWriter::instance()->flush();
+    EXPECT_TRUE(QFileInfo::exists(edition.storageFolder + "/content.dat"));
+
+    Cache::init("Anna.Berg");
+    const QString folder = Cache::userPath();
+    EXPECT_EQ(QFileInfo(folder).fileName(),
+              QCryptographicHash::hash("anna.berg", QCryptographicHash::Md5).toHex());
+    EXPECT_EQ(Cache::getObject("content"), std::nullopt);
+    Cache::init("ANNA.BERG");
+    EXPECT_EQ(Cache::userPath(), folder);
+    EXPECT_EQ(Cache::getObject("content", Cache::Folder::Root), QVariant(QVariantList{1, "two"}));
+
+    for (int i = 0; i < 50; ++i)
+        Cache::addObject(QVariantMap{{"n", i}}, "tracking");
+    EXPECT_EQ(Cache::getObject("tracking"), QVariant(QVariantMap{{"n", 49}}));
+    EXPECT_TRUE(Cache::removeObject("tracking"));
+    EXPECT_EQ(Cache::getObject("tracking"), std::nullopt);
+    EXPECT_TRUE(Cache::removeObject("never"));
+    EXPECT_GT(Cache::spaceAvailable(), 0);
+}
+
+TEST(Cache, RefusesEmptyValuesAndKeysThatAreNoPlainNamesAndReadsDamagedFilesAsNothing)
+{
+    Edition edition;
+    edition.start();
+    for (const QVariant& empty :
+         {QVariant(), QVariant::fromValue(nullptr), QVariant(0), QVariant(false), QVariant("")})
+        EXPECT_FALSE(Cache::addObject(empty, "content")) << empty.typeName();
+    for (const QString key : {"", "../users", "a/b", ".hidden"})
+        EXPECT_FALSE(Cache::addObject(1, key)) << key.toStdString();
+    StoreWriter::instance()->flush();
+    EXPECT_THAT(QDir(edition.storageFolder).entryList({"*.dat"}, QDir::Files), testing::IsEmpty());
+
+    writeFile(edition.storageFolder + "/empty.dat", "");
+    writeFile(edition.storageFolder + "/damaged.dat",
+              Amf3::write(QVariantMap{{"a", "long text"}}).bytes.chopped(3));
+    EXPECT_EQ(Cache::getObject("empty"), std::nullopt);
+    EXPECT_EQ(Cache::getObject("damaged"), std::nullopt);
+    EXPECT_EQ(Cache::getObject("missing"), std::nullopt);
+    EXPECT_TRUE(tracedLines().filter("damaged.dat").size() == 1);
+}
+
+TEST(Cache, TellsTheCallerWhetherTheWriteReachedTheDisk)
+{
+    Edition edition;
+    edition.start();
+    std::optional<bool> stored;
+    QObject context;
+    ASSERT_TRUE(
+        Cache::addObject("value", "content", Cache::Folder::User, &context, [&](bool ok) { stored = ok; }));
+    ASSERT_SOON(stored.has_value());
+    EXPECT_TRUE(*stored);
+
+    // The user folder vanished under the store: the write fails and leaves no file behind.
+    Cache::init("someone");
+    QDir(Cache::userPath()).removeRecursively();
+    allowWarning("Could not write");
+    stored.reset();
+    ASSERT_TRUE(
+        Cache::addObject("value", "content", Cache::Folder::User, &context, [&](bool ok) { stored = ok; }));
+    ASSERT_SOON(stored.has_value());
+    EXPECT_FALSE(*stored);
+    EXPECT_FALSE(QFileInfo::exists(Cache::userPath()));
+}
+
+TEST(Cache, MarksStoreFilesForNoBackupOnlyInTheGenericEdition)
+{
+    Edition edition("com.kestrova.dev", "kestrova");
+    edition.start();
+    const QString probe = edition.storageFolder + "/probe";
+    writeFile(probe, "");
+    if (FileSystem::setExcludedFromBackup(probe, true) == FileSystem::MarkResult::Unsupported)
+        GTEST_SKIP() << "The volume keeps no marks";
+    bool written = false;
+    QObject context;
+    Cache::addObject(1, "content", Cache::Folder::User, &context, [&](bool) { written = true; });
+    ASSERT_SOON(written);
+    EXPECT_EQ(FileSystem::isExcludedFromBackup(edition.storageFolder + "/content.dat"), true);
+}
+
+TEST(Cache, DeletesTheActiveUsersFolderOnceAndOtherFoldersOnlyWhileSignedIn)
+{
+    Edition edition;
+    edition.start();
+    QSignalSpy complete(Cache::instance(), &Cache::deleteUserFilesComplete);
+    const QString other = Cache::getUserPath("other");
+    writeFile(other + "/file.png", "x");
+
+    const auto otherUser = User::create(QVariantMap{{"username", "other"}});
+    Cache::deleteUserFiles(*otherUser);
+    StoreWriter::instance()->flush();
+    runPendingEvents();
+    EXPECT_TRUE(QFileInfo::exists(other + "/file.png")) << "Nobody is signed in";
+
+    signIn("anna");
+    const QString folder = Cache::userPath();
+    writeFile(folder + "/movie.mp4", "x");
+    Cache::deleteUserFiles(*otherUser);
+    Cache::deleteUserFiles(*User::activeUser());
+    ASSERT_SOON(complete.size() == 1);
+    runPendingEvents();
+    EXPECT_EQ(complete.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_FALSE(QFileInfo::exists(other));
+    EXPECT_EQ(Cache::userPath(), Cache::root());
+    EXPECT_EQ(Cache::resourceMap(), std::nullopt);
+}
+
+TEST(Cache, OnlyPlainFileNamesThatAreNoStoreFileOrSecretAreSafe)
+{
+    for (const QString name : {"a1b2.png", "movie.mp4", "x.html"})
+        EXPECT_TRUE(Cache::isSafeFileName(name)) << name.toStdString();
+    for (const QString name : {"", ".", "..", "../x.png", "a/b.png", "a\\b.png", ".png", "users.dat",
+                               "content.DAT", "secrets.bin", "secrets.key", "prefs.prefs", "c:x.png"})
+        EXPECT_FALSE(Cache::isSafeFileName(name)) << name.toStdString();
+}
