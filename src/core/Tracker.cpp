@@ -239,14 +239,23 @@ void Tracker::save()
         store(*s.queue);
 }
 
-void Tracker::onStopping(bool clearing)
+void Tracker::putAway()
 {
     State& s = state();
     if (!s.loadedFolder)
         return;
-    // The user's queue waits in the user's folder for the next login; a clearing deletes the folder.
-    if (!clearing && usesOwnServer() && s.queue)
+    if (s.loadedFolder == Cache::userPath() && usesOwnServer() && s.queue)
         store(*s.queue);
     s.queue.reset();
     s.loadedFolder.reset();
+}
+
+void Tracker::onStopping(bool clearing)
+{
+    if (clearing) {
+        state().queue.reset();
+        state().loadedFolder.reset();
+        return;
+    }
+    putAway();
 }

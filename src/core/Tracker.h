@@ -81,6 +81,9 @@ public:
 
     /// With the app's own tracking: writes the queue to the user's folder.
     static void save();
+    /// The queue of the user's folder goes back there and leaves the run, before the app turns to another
+    /// folder; entries recorded before any login stay.
+    static void putAway();
 
 signals:
     /// The queue is long enough to go to the server by itself.
@@ -91,6 +94,6 @@ private:
 
     static bool usesOwnServer();
     static void trackExternally(Event event, const QString& value);
-    /// The run's queue belongs to the signed-in user; at a reset it goes to that user's folder.
+    /// At a reset the queue goes to the user's folder, unless the folder is being deleted.
     void onStopping(bool clearing);
 };
