@@ -15,7 +15,6 @@
 #include "support/LibraryServer.h"
 #include "support/Test.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QSignalSpy>
 
@@ -29,29 +28,6 @@ namespace {
 struct SharedContent : IReducible
 {
     QVariantMap reduce() const override { return {{"id", "c-17"}, {"title", "Rotor blades"}, {"pId", "0"}}; }
-};
-
-/// Takes the web addresses that the app hands to the system.
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public:
-    Browser()
-    {
-        for (const char* scheme : {"http", "https"})
-            QDesktopServices::setUrlHandler(scheme, this, "take");
-    }
-    ~Browser() override
-    {
-        for (const char* scheme : {"http", "https"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    QStringList opened;
-
-public slots:
-    void take(const QUrl& url) { opened.append(url.toString()); }
 };
 
 bool serverLogged(const LibraryServer& server, const QString& text)
@@ -341,5 +317,3 @@ TEST(AccountRequests, DeletingTheAccountRemovesTheUserFromServerAndDevice)
     EXPECT_EQ(session.ui.loadingDialogs, 0);
     EXPECT_EQ(session.ui.openAlerts.size(), 1u) << "Only the first attempt alerted";
 }
-
-#include "AccountRequestsTest.moc"

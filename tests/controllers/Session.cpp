@@ -5,6 +5,8 @@
 #include "core/User.h"
 #include "support/Test.h"
 
+#include <QDesktopServices>
+
 namespace {
 
 QJsonObject configFor(const QString& baseDomain, const QJsonObject& more)
@@ -30,6 +32,18 @@ void Session::signIn(const QString& name, const QString& password)
     Cache::init(name);
     User::init(
         {{"username", name}, {"password", password}, {"email", name + "@example.com"}, {"language", "en"}});
+}
+
+Browser::Browser()
+{
+    for (const char* scheme : {"http", "https"})
+        QDesktopServices::setUrlHandler(scheme, this, "take");
+}
+
+Browser::~Browser()
+{
+    for (const char* scheme : {"http", "https"})
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 void ControllerEvents::follow(AController* controller)

@@ -30,6 +30,21 @@ struct Session
 
 /// The signals of controllers as lines: "complete", "error", "error: TEXT", "offline", "progress" is left
 /// out.
+/// Takes the web addresses that the app hands to the system, for its lifetime.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public:
+    Browser();
+    ~Browser() override;
+
+    QStringList opened;
+
+public slots:
+    void take(const QUrl& url) { opened.append(url.toString()); }
+};
+
 struct ControllerEvents : QObject
 {
     void follow(AController* controller);

@@ -70,7 +70,8 @@ TEST(Tracker, TheSixteenthEntryStartsAnUploadAndEntriesRecordedMeanwhileStay)
     EXPECT_THAT(valuesOf(Tracker::tracks()), ElementsAre("c17", "c18"));
     ASSERT_SOON(trackLines(server).size() == 16);
     EXPECT_THAT(trackLines(server).first().toStdString(), testing::HasSubstr("code=210"));
-    EXPECT_THAT(trackLines(server).first().toStdString(), testing::HasSubstr("value=42 group=group-1 lang=en"));
+    EXPECT_THAT(trackLines(server).first().toStdString(),
+                testing::HasSubstr("value=42 group=group-1 lang=en"));
 }
 
 TEST(Tracker, ARefusedOrFailedUploadKeepsEveryEntryAndTheNextEventTriesAgain)
@@ -98,7 +99,7 @@ TEST(Tracker, ARefusedOrFailedUploadKeepsEveryEntryAndTheNextEventTriesAgain)
 
     server.answer(R"({"success": true})");
     ++expected;
-        trackViews(expected, expected);
+    trackViews(expected, expected);
     ASSERT_SOON(!uploads->isLoading());
     EXPECT_THAT(*Tracker::tracks(), IsEmpty());
     EXPECT_EQ(server.posts().back().fields.find("username")->second, ANNA);
@@ -171,7 +172,8 @@ TEST(Tracker, ExternalTrackingSendsEachEventToTheAnalyticsServiceAndQueuesNothin
     Session session("example.localhost", {{"useExternalTracking", true}, {"analyticsId", "UA-77"}});
     Session::signIn(ANNA, ANNA_PASSWORD);
     AnalyticsClient::instance()->configure(
-        {.endpoint = QUrl(QString("http://127.0.0.1:%1/collect").arg(collector.baseDomain().section(':', 1)))});
+        {.endpoint =
+             QUrl(QString("http://127.0.0.1:%1/collect").arg(collector.baseDomain().section(':', 1)))});
 
     Tracker::track(Tracker::Event::View, "c-17");
     Tracker::save();
