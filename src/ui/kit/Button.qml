@@ -39,7 +39,6 @@ T.Button {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, control.availableWidth)
             text: control.text
             visible: control.showsText
             font: control.font

@@ -66,19 +66,21 @@ Callout::Placement Callout::place(QSizeF box, const QRectF& origin, const QRectF
     Placement placement;
     placement.side = *chosen;
     const bool vertical = isVertical(placement.side);
-    const QSizeF size = vertical ? QSizeF(box.width(), box.height() + arrow)
-                                 : QSizeF(box.width() + arrow, box.height());
+    const QSizeF size =
+        vertical ? QSizeF(box.width(), box.height() + arrow) : QSizeF(box.width() + arrow, box.height());
     QPointF topLeft;
     if (vertical) {
-        topLeft.setX(clampStart(origin.center().x() - size.width() / 2, room.left(), room.right() - size.width()));
+        topLeft.setX(
+            clampStart(origin.center().x() - size.width() / 2, room.left(), room.right() - size.width()));
         topLeft.setY(placement.side == Side::Below ? origin.bottom() : origin.top() - size.height());
     } else {
-        topLeft.setY(clampStart(origin.center().y() - size.height() / 2, room.top(), room.bottom() - size.height()));
+        topLeft.setY(
+            clampStart(origin.center().y() - size.height() / 2, room.top(), room.bottom() - size.height()));
         topLeft.setX(placement.side == Side::Right ? origin.right() : origin.left() - size.width());
     }
     placement.geometry = QRectF(topLeft, size);
-    placement.box = QRectF(QPointF(placement.side == Side::Right ? arrow : 0, placement.side == Side::Below ? arrow : 0),
-                           box);
+    placement.box = QRectF(
+        QPointF(placement.side == Side::Right ? arrow : 0, placement.side == Side::Below ? arrow : 0), box);
     // The arrow points at the origin's centre, but never past the box's rounded corners.
     const qreal along = vertical ? origin.center().x() - topLeft.x() : origin.center().y() - topLeft.y();
     const qreal length = vertical ? box.width() : box.height();
@@ -235,7 +237,8 @@ void Callout::relayout()
                      content.height() + look.paddingTop + look.paddingBottom);
     const QRectF origin = _origin ? _origin->mapRectToItem(layer, _origin->boundingRect())
                                   : QRectF(layer->boundingRect().center(), QSizeF());
-    _placement = place(box, origin, layer->boundingRect(), _supportedSides, look.partSize, look.spacing, look.radius);
+    _placement =
+        place(box, origin, layer->boundingRect(), _supportedSides, look.partSize, look.spacing, look.radius);
     setPosition(_placement.geometry.topLeft());
     setSize(_placement.geometry.size());
     if (_content)

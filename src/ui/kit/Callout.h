@@ -4,6 +4,7 @@
 #include "ui/kit/ViewItem.h"
 
 #include <QPointer>
+#include <QQuickWindow>
 
 /// A bubble that points with an arrow at the control it belongs to, its origin. It holds one content,
 /// takes the side of the origin where it fits, in the order of `Side`, keeps within the stage, and closes
@@ -20,10 +21,10 @@ class Callout : public ViewItem
     Q_PROPERTY(QRectF box READ box NOTIFY layoutChanged)
     /// Where along the box's edge the arrow points, from the box's left or top.
     Q_PROPERTY(qreal arrowPosition READ arrowPosition NOTIFY layoutChanged)
-    Q_PROPERTY(bool closesOnTouchBeganOutside READ closesOnTouchBeganOutside WRITE setClosesOnTouchBeganOutside
-                   NOTIFY closingChanged)
-    Q_PROPERTY(bool closesOnTouchEndedOutside READ closesOnTouchEndedOutside WRITE setClosesOnTouchEndedOutside
-                   NOTIFY closingChanged)
+    Q_PROPERTY(bool closesOnTouchBeganOutside READ closesOnTouchBeganOutside WRITE
+                   setClosesOnTouchBeganOutside NOTIFY closingChanged)
+    Q_PROPERTY(bool closesOnTouchEndedOutside READ closesOnTouchEndedOutside WRITE
+                   setClosesOnTouchEndedOutside NOTIFY closingChanged)
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
 
 public:

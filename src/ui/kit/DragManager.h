@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ui/kit/DragData.h"
+#include "ui/kit/DropTarget.h"
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSet>
 #include <QtQmlIntegration>
-
-class DropTarget;
 
 /// Runs one drag at a time: the drag view follows the finger or the pointer over the window, the drop
 /// target under it is told when the drag enters it, and the target that accepted it when the drag moves,

@@ -20,7 +20,8 @@ class Drawers : public QQuickItem
     Q_PROPERTY(QQuickItem* topDrawer READ topDrawer WRITE setTopDrawer NOTIFY topDrawerChanged)
     Q_PROPERTY(QQuickItem* leftDrawer READ leftDrawer WRITE setLeftDrawer NOTIFY leftDrawerChanged)
     Q_PROPERTY(bool isTopDrawerDocked READ isTopDrawerDocked WRITE setTopDrawerDocked NOTIFY topDrawerChanged)
-    Q_PROPERTY(bool isLeftDrawerDocked READ isLeftDrawerDocked WRITE setLeftDrawerDocked NOTIFY leftDrawerChanged)
+    Q_PROPERTY(
+        bool isLeftDrawerDocked READ isLeftDrawerDocked WRITE setLeftDrawerDocked NOTIFY leftDrawerChanged)
     Q_PROPERTY(bool isTopDrawerOpen READ isTopDrawerOpen NOTIFY topDrawerOpenChanged)
     Q_PROPERTY(bool isLeftDrawerOpen READ isLeftDrawerOpen NOTIFY leftDrawerOpenChanged)
     /// How far from the content's edge a swipe that opens a drawer may begin.

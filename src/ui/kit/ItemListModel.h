@@ -13,7 +13,8 @@ class ItemListModel : public QAbstractListModel
     QML_UNCREATABLE("Use a TypedListModel")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectionChanged)
-    Q_PROPERTY(QList<int> selectedIndices READ selectedIndices WRITE setSelectedIndices NOTIFY selectionChanged)
+    Q_PROPERTY(
+        QList<int> selectedIndices READ selectedIndices WRITE setSelectedIndices NOTIFY selectionChanged)
     Q_PROPERTY(bool allowMultipleSelection READ allowMultipleSelection WRITE setAllowMultipleSelection NOTIFY
                    allowMultipleSelectionChanged)
 

@@ -3,12 +3,14 @@ import QtQuick
 import QtQuick.Templates as T
 import Kestrova.Kit
 
-// A row of dots, one per page, the current one marked; a tap on a dot may choose its page.
-T.PageIndicator {
+// A row of dots, one per page, the current one marked.
+T.Control {
     id: control
 
     property string styleName
     readonly property look look: Styled.look
+    property int count
+    property int currentIndex
 
     Styled.kind: "PageIndicator"
     Styled.styleName: styleName
@@ -20,22 +22,23 @@ T.PageIndicator {
     leftPadding: look.paddingLeft
     rightPadding: look.paddingRight
     spacing: look.spacing
-
-    delegate: Rectangle {
-        required property int index
-
-        implicitWidth: control.look.partSize
-        implicitHeight: control.look.partSize
-        radius: width / 2
-        color: index === control.currentIndex ? control.look.backgroundChecked : control.look.background
-    }
+    Accessible.role: Accessible.Indicator
+    Accessible.name: (currentIndex + 1) + " / " + count
 
     contentItem: Row {
         spacing: control.spacing
 
         Repeater {
             model: control.count
-            delegate: control.delegate
+
+            Rectangle {
+                required property int index
+
+                implicitWidth: control.look.partSize
+                implicitHeight: control.look.partSize
+                radius: width / 2
+                color: index === control.currentIndex ? control.look.backgroundChecked : control.look.background
+            }
         }
     }
 }

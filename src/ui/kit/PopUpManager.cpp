@@ -43,8 +43,9 @@ void PopUpManager::addPopUp(QQuickItem* popUp, Modality modality, Placement plac
     }
     popUp->setParent(this);
     popUp->setParentItem(this);
-    connect(popUp, &QObject::destroyed, this, [this, popUp] {
-        if (const int index = indexOf(popUp); index >= 0)
+    // Its pointer is null by the time it says so.
+    connect(popUp, &QObject::destroyed, this, [this] {
+        if (const int index = indexOf(nullptr); index >= 0)
             forget(index);
     });
     if (placement == Placement::Centred) {
@@ -93,7 +94,8 @@ void PopUpManager::centrePopUp(QQuickItem* popUp)
 {
     if (!popUp)
         return;
-    popUp->setPosition({std::round((width() - popUp->width()) / 2), std::round((height() - popUp->height()) / 2)});
+    popUp->setPosition(
+        {std::round((width() - popUp->width()) / 2), std::round((height() - popUp->height()) / 2)});
 }
 
 QList<QQuickItem*> PopUpManager::popUps() const
@@ -104,17 +106,30 @@ QList<QQuickItem*> PopUpManager::popUps() const
     return all;
 }
 
-void PopUpManager::keyPressEvent(QKeyEvent* event)
+void PopUpManager::itemChange(ItemChange change, const ItemChangeData& data)
 {
-    // Tab and Backtab reach the manager when the focused control left them alone. Under a modal pop-up
-    // the focus goes round within it, never to what lies beneath.
-    QQuickItem* modal = topModalPopUp();
-    const bool isTab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
-    if (!modal || !isTab || !window()) {
-        event->ignore();
+    QQuickItem::itemChange(change, data);
+    if (change != ItemSceneChange)
         return;
-    }
-    const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+    if (_window)
+        _window->removeEventFilter(this);
+    _window = data.window;
+    if (_window)
+        _window->installEventFilter(this);
+}
+
+bool PopUpManager::eventFilter(QObject*, QEvent* event)
+{
+    // Under a modal pop-up, Tab and Backtab take the focus round within it, never to what lies beneath.
+    // The window hears of the keys before the controls, which would move the focus along the whole chain.
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool isTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    QQuickItem* modal = topModalPopUp();
+    if (!modal || !isTab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
     QQuickItem* item = window()->activeFocusItem();
     if (!item)
         item = modal;
@@ -130,7 +145,7 @@ void PopUpManager::keyPressEvent(QKeyEvent* event)
         if (item == window()->activeFocusItem())
             break;
     }
-    event->accept();
+    return true;
 }
 
 void PopUpManager::fitStage()
@@ -158,9 +173,10 @@ void PopUpManager::forget(int index)
     _entries.erase(_entries.begin() + index);
     delete entry.overlay;
     // The focus goes back where it was, or else to the pop-up now on top.
-    const bool hadFocus = entry.popUp && (entry.popUp->hasActiveFocus() || !window()
-                                          || !window()->activeFocusItem());
-    if (hadFocus || !entry.popUp) {
+    QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+    const bool hadFocus =
+        !entry.popUp || !focused || focused == entry.popUp || entry.popUp->isAncestorOf(focused);
+    if (hadFocus) {
         if (entry.focusBefore && entry.focusBefore->isVisible())
             entry.focusBefore->forceActiveFocus(Qt::PopupFocusReason);
         else if (!_entries.empty() && _entries.back().popUp)

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQmlIntegration>
 
 class ModalOverlay;
@@ -57,7 +58,8 @@ signals:
     void popUpRemoved(QQuickItem* popUp);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry
@@ -77,4 +79,5 @@ private:
     QQuickItem* topModalPopUp() const;
 
     std::vector<Entry> _entries;
+    QPointer<QQuickWindow> _window;
 };

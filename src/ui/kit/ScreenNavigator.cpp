@@ -117,7 +117,9 @@ QQuickItem* ScreenNavigator::back()
 {
     if (_history.isEmpty())
         return nullptr;
-    return showScreen(_history.last(), Transition::Auto);
+    // A copy: showing the screen takes it off the history.
+    const QString id = _history.last();
+    return showScreen(id, Transition::Auto);
 }
 
 void ScreenNavigator::setTransitionDuration(int milliseconds)
@@ -151,7 +153,8 @@ QQuickItem* ScreenNavigator::make(const QString& id)
         QObject* made = component.createWithInitialProperties(registration.properties, context);
         screen = qobject_cast<QQuickItem*>(made);
         if (!screen) {
-            qWarning("The screen %s could not be made: %s", qPrintable(id), qPrintable(component.errorString()));
+            qWarning("The screen %s could not be made: %s", qPrintable(id),
+                     qPrintable(component.errorString()));
             delete made;
             return nullptr;
         }

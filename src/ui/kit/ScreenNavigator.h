@@ -50,7 +50,8 @@ public:
     /// `properties` are set on the screen each time it is made, as its initial properties when it comes
     /// from a QML component. An id registered again is replaced.
     void addScreen(const QString& id, Factory factory, const QVariantMap& properties = {});
-    Q_INVOKABLE void addScreen(const QString& id, QQmlComponent* component, const QVariantMap& properties = {});
+    Q_INVOKABLE void addScreen(const QString& id, QQmlComponent* component,
+                               const QVariantMap& properties = {});
     Q_INVOKABLE bool hasScreen(const QString& id) const { return _screens.contains(id); }
     /// Changes what is set on the screen when it is next made; the screen shown keeps what it has.
     Q_INVOKABLE void setScreenProperties(const QString& id, const QVariantMap& properties);

@@ -8,7 +8,6 @@ T.Slider {
 
     property string styleName
     readonly property look look: Styled.look
-    readonly property bool horizontal: orientation === Qt.Horizontal
 
     Styled.kind: "Slider"
     Styled.styleName: styleName
@@ -22,21 +21,23 @@ T.Slider {
     focusPolicy: Qt.StrongFocus
     wheelEnabled: true
 
-    background: Rectangle {
-        x: control.leftPadding + (control.horizontal ? 0 : (control.availableWidth - width) / 2)
-        y: control.topPadding + (control.horizontal ? (control.availableHeight - height) / 2 : 0)
-        width: control.horizontal ? control.availableWidth : control.look.partSize / 4
-        height: control.horizontal ? control.look.partSize / 4 : control.availableHeight
-        radius: Math.min(width, height) / 2
-        color: control.look.background
-
-        // The part of the track up to the value.
+    background: Item {
         Rectangle {
-            y: control.horizontal ? 0 : control.visualPosition * parent.height
-            width: control.horizontal ? control.position * parent.width : parent.width
-            height: control.horizontal ? parent.height : (1 - control.visualPosition) * parent.height
-            radius: parent.radius
-            color: control.enabled ? control.look.accent : control.look.backgroundDisabled
+            x: control.leftPadding + (control.horizontal ? 0 : (control.availableWidth - width) / 2)
+            y: control.topPadding + (control.horizontal ? (control.availableHeight - height) / 2 : 0)
+            width: control.horizontal ? control.availableWidth : control.look.partSize / 4
+            height: control.horizontal ? control.look.partSize / 4 : control.availableHeight
+            radius: Math.min(width, height) / 2
+            color: control.look.background
+
+            // The part of the track up to the value.
+            Rectangle {
+                y: control.horizontal ? 0 : control.visualPosition * parent.height
+                width: control.horizontal ? control.position * parent.width : parent.width
+                height: control.horizontal ? parent.height : (1 - control.visualPosition) * parent.height
+                radius: parent.radius
+                color: control.enabled ? control.look.accent : control.look.backgroundDisabled
+            }
         }
     }
 

@@ -3,8 +3,8 @@
 #include "platform/runtime/Runtime.h"
 #include "ui/kit/PopUpManager.h"
 
-#include <QQuickWindow>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
 
 namespace {

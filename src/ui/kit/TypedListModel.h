@@ -12,7 +12,10 @@ public:
         : ItemListModel(parent)
     {}
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(_items.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(_items.size());
+    }
 
     const QList<T>& items() const { return _items; }
     const T& at(int row) const { return _items.at(row); }

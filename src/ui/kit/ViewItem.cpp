@@ -12,6 +12,12 @@ ViewItem::ViewItem(QString kind, QUrl viewSource, QQuickItem* parent)
     , _viewSource(std::move(viewSource))
 {}
 
+ViewItem::~ViewItem()
+{
+    // Before the item is gone, so that the view's bindings never see it half taken apart.
+    delete _view;
+}
+
 void ViewItem::setStyleName(const QString& styleName)
 {
     if (_styleName == styleName)
@@ -65,7 +71,8 @@ void ViewItem::makeView()
     }
     QQmlComponent component(engine, _viewSource, QQmlComponent::PreferSynchronous);
     QQmlContext* context = qmlContext(this) ? qmlContext(this) : engine->rootContext();
-    QObject* made = component.createWithInitialProperties({{"control", QVariant::fromValue(this)}}, context);
+    QObject* made =
+        component.createWithInitialProperties({{"control", QVariant::fromValue<QObject*>(this)}}, context);
     _view = qobject_cast<QQuickItem*>(made);
     if (!_view) {
         qWarning("%s: %s", metaObject()->className(), qPrintable(component.errorString()));

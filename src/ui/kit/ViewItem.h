@@ -19,6 +19,8 @@ class ViewItem : public QQuickItem
     Q_PROPERTY(QQuickItem* view READ view NOTIFY viewChanged)
 
 public:
+    ~ViewItem() override;
+
     const QString& styleName() const { return _styleName; }
     void setStyleName(const QString& styleName);
     const Look& look() const { return _look; }
