@@ -207,7 +207,7 @@ std::optional<Drawers::Edge> Drawers::swipeEdgeAt(QPointF position) const
         // An open drawer is swiped back from anywhere; a closed one is pulled out at the edge.
         if (side.isOpen)
             return edge;
-        const qreal distance = edge == Edge::Left ? position.x() : position.y() - 0;
+        const qreal distance = edge == Edge::Left ? position.x() : position.y();
         if (distance >= 0 && distance < _edgeSize && (edge == Edge::Top || position.y() >= top))
             return edge;
     }
