@@ -26,6 +26,8 @@ struct Registry
 {
     ContentList contents;
     QHash<QString, ContentPtr> idMap;
+    /// The list position of the first node of each id, which `update` replaces.
+    QHash<QString, qsizetype> firstIndex;
     qsizetype contentsLen = 0;
     QSet<QString> imgResKeys;
     /// Registered nodes under the header menu, deleted ones and those of other languages included.
@@ -176,14 +178,18 @@ QString displayedTitle(const Content& content)
 /// The first item of `items` whose "id", as text, is `id`; -1 when there is none.
 qsizetype indexOfItem(const QVariantList& items, const QString& id)
 {
+    const QString key = QStringLiteral("id");
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QVariant& item = items.at(i);
         if (item.typeId() != QMetaType::QVariantMap)
             continue;
         // Read in place: copying 20,000 maps to look at one key each would cost more than the write.
         const auto& fields = *static_cast<const QVariantMap*>(item.constData());
-        const auto found = fields.constFind(QStringLiteral("id"));
-        if (found != fields.cend() && plain::text(*found) == id)
+        const auto found = fields.constFind(key);
+        if (found == fields.cend())
+            continue;
+        if (found->typeId() == QMetaType::QString ? *static_cast<const QString*>(found->constData()) == id
+                                                  : plain::text(*found) == id)
             return i;
     }
     return -1;
@@ -319,6 +325,8 @@ void Content::registerNode(const ContentPtr& content)
 {
     Registry& registry = state().registry;
     registry.idMap.insert(content->id, content);
+    if (!registry.firstIndex.contains(content->id))
+        registry.firstIndex.insert(content->id, registry.contents.size());
     registry.contents.append(content);
     ++registry.contentsLen;
     if (content->pId == HEADER_MENU_CONTENT_PARENT_ID)
@@ -351,14 +359,10 @@ bool Content::update(const ContentPtr& content, QObject* context, Cache::WriteDo
     content->synced = false;
 
     Registry& registry = state().registry;
-    if (registry.idMap.contains(content->id)) {
-        const auto first = std::ranges::find_if(
-            registry.contents, [&](const ContentPtr& node) { return node->id == content->id; });
-        if (first != registry.contents.end())
-            *first = content;
-        else
-            registry.contents.append(content);
+    if (const auto first = registry.firstIndex.constFind(content->id); first != registry.firstIndex.cend()) {
+        registry.contents[*first] = content;
     } else {
+        registry.firstIndex.insert(content->id, registry.contents.size());
         registry.contents.append(content);
     }
     registry.idMap.insert(content->id, content);
