@@ -19,6 +19,7 @@
 
 int main(int argc, char** argv)
 {
+    quietTraces();
     const QGuiApplication application(argc, argv);
     const QTemporaryDir storage;
     DeviceFacts facts;

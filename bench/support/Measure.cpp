@@ -2,9 +2,18 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cstdio>
+
+void quietTraces()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+}
 
 double medianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& between)
 {

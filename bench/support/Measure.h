@@ -4,6 +4,9 @@
 
 #include <functional>
 
+/// Keeps the app's diagnostic lines out of the benchmark's output; warnings still reach stderr.
+void quietTraces();
+
 /// Runs `work` `runs` times, calling `between` after each run outside the measured time, and answers the
 /// median of the runs in milliseconds.
 double medianMilliseconds(int runs, const std::function<void()>& work,
