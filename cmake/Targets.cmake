@@ -4,6 +4,8 @@ set(KESTROVA_CORE_HEADERS
     <QCoreApplication> <QDateTime> <QDir> <QFile> <QHash> <QJsonDocument> <QMap> <QObject> <QPointer>
     <QRegularExpression> <QSet> <QUrl> <QVariant> <chrono> <functional> <memory> <optional>)
 set(KESTROVA_QUICK_HEADERS <QAbstractListModel> <QQmlEngine> <QQuickItem> <QQuickWindow>)
+# Where every QML module of the project is built, so that each finds the others.
+set(KESTROVA_QML_IMPORT_FOLDER "${PROJECT_BINARY_DIR}/qml")
 
 # kestrova_glob(<variable> <folders> <ending>...)
 function(kestrova_glob variable folders)
@@ -37,6 +39,45 @@ function(kestrova_library name)
     target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     target_precompile_headers(${name} PRIVATE ${KESTROVA_CORE_HEADERS})
+endfunction()
+
+# kestrova_qml_module(<name> URI <uri> FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...])
+# A static library that is also a QML module: its C++ types register themselves with QML_ELEMENT, and its
+# QML files lie beside the classes and are found under the module's URI however deep they lie. The module's
+# files are built into the project's import folder, where qmllint finds every module; `all_qmllint` lints
+# them all, and any warning fails it. A program or test that loads the module links `<name>`, which brings
+# the module's plugin along.
+function(kestrova_qml_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "FOLDERS;PUBLIC;PRIVATE")
+    kestrova_glob(sources "${arg_FOLDERS}" cpp h)
+    kestrova_glob(qml_files "${arg_FOLDERS}" qml)
+    foreach(file IN LISTS qml_files)
+        get_filename_component(file_name "${file}" NAME)
+        set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "${file_name}")
+    endforeach()
+    string(REPLACE "." "/" module_path "${arg_URI}")
+
+    qt_add_library(${name} STATIC)
+    qt_add_qml_module(${name}
+        URI ${arg_URI}
+        VERSION 1.0
+        RESOURCE_PREFIX /qt/qml
+        OUTPUT_DIRECTORY "${KESTROVA_QML_IMPORT_FOLDER}/${module_path}"
+        IMPORT_PATH "${KESTROVA_QML_IMPORT_FOLDER}"
+        # Qt Quick's value types: colours, fonts, rectangles.
+        DEPENDENCIES QtQuick
+        SOURCES ${sources}
+        QML_FILES ${qml_files})
+    kestrova_autogen_follows(${name} "${sources};${qml_files}")
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+    # The generated registration of the types includes their headers by name alone.
+    foreach(folder IN LISTS arg_FOLDERS)
+        target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+    endforeach()
+    target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    # Linking the module links its plugin too, whose initialiser registers the module with QML.
+    target_link_libraries(${name} INTERFACE ${name}plugin)
+    target_precompile_headers(${name} PRIVATE ${KESTROVA_CORE_HEADERS} ${KESTROVA_QUICK_HEADERS})
 endfunction()
 
 # kestrova_tests(<folder> <library>...)

@@ -13,9 +13,19 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace {
+
+/// A value stored in this run, kept so that reads and the next change need not decode the file again.
+struct Kept
+{
+    QVariant value;
+    quint64 number = 0;
+    /// The size and time of the file that its write left; none while the write is queued.
+    std::optional<std::pair<qint64, qint64>> stamp;
+};
 
 struct State
 {
@@ -23,6 +33,8 @@ struct State
     QString userPath;
     bool initialised = false;
     std::optional<AmfDictionary> resourceMap;
+    QHash<QString, Kept> kept;
+    quint64 keptCount = 0;
 };
 
 State& state()
@@ -34,6 +46,18 @@ State& state()
 bool isPlainKey(const QString& key)
 {
     return Cache::isSafeFileName(key);
+}
+
+std::pair<qint64, qint64> fileStamp(const QString& path)
+{
+    const QFileInfo file(path);
+    return {file.exists() ? file.size() : -1, file.lastModified().toMSecsSinceEpoch()};
+}
+
+void forgetKept(const QString& folder)
+{
+    const QString inside = QDir::cleanPath(folder) + '/';
+    state().kept.removeIf([&](const auto& entry) { return entry.key().startsWith(inside); });
 }
 
 } // namespace
@@ -76,23 +100,38 @@ bool Cache::addObject(const QVariant& value, const QString& key, Folder folder, 
 {
     if (!plain::truth(value) || !isPlainKey(key) || !state().initialised)
         return false;
-    const Amf3::WriteResult encoded = Amf3::write(value);
-    if (!encoded.ok()) {
-        trace(QString("Cannot store %1: %2").arg(key, encoded.error));
-        return false;
-    }
     const QString path = storePath(key, folder);
+    const quint64 number = ++state().keptCount;
+    state().kept.insert(path, {value, number, std::nullopt});
+    // Encoded on the writer's thread: the library's answer is large, and a change of one content rewrites
+    // all of it.
+    const auto encode = [value, key]() -> std::optional<QByteArray> {
+        Amf3::WriteResult encoded = Amf3::write(value);
+        if (!encoded.ok()) {
+            trace(QString("Cannot store %1: %2").arg(key, encoded.error));
+            return std::nullopt;
+        }
+        return std::move(encoded.bytes);
+    };
     const QPointer<QObject> receiver(context);
     const bool hasReceiver = context != nullptr;
-    StoreWriter::instance()->write(path, encoded.bytes, StoreWriter::Access::Default, instance(),
-                                   [path, receiver, hasReceiver, done = std::move(done)](bool written) {
-                                       // The mark goes on the file that the write left, which is a new one.
-                                       if (written)
-                                           FileSystem::setExcludedFromBackup(
-                                               path, Environment::appId() == Environment::APP_ID_KESTROVA);
-                                       if (done && (!hasReceiver || receiver))
-                                           done(written);
-                                   });
+    StoreWriter::instance()->write(
+        path, encode, StoreWriter::Access::Default, instance(),
+        [path, number, receiver, hasReceiver, done = std::move(done)](bool written) {
+            const auto kept = state().kept.find(path);
+            if (kept != state().kept.end() && kept->number == number) {
+                // Kept only while the file is the one that this write left.
+                if (written)
+                    kept->stamp = fileStamp(path);
+                else
+                    state().kept.erase(kept);
+            }
+            // The mark goes on the file that the write left, which is a new one.
+            if (written)
+                FileSystem::setExcludedFromBackup(path, Environment::appId() == Environment::APP_ID_KESTROVA);
+            if (done && (!hasReceiver || receiver))
+                done(written);
+        });
     return true;
 }
 
@@ -101,6 +140,11 @@ std::optional<QVariant> Cache::getObject(const QString& key, Folder folder)
     if (!isPlainKey(key) || !state().initialised)
         return std::nullopt;
     const QString path = storePath(key, folder);
+    if (const auto kept = state().kept.constFind(path); kept != state().kept.cend()) {
+        if (!kept->stamp || *kept->stamp == fileStamp(path))
+            return kept->value;
+        state().kept.erase(kept);
+    }
     const auto bytes = StoreWriter::instance()->read(path);
     if (!bytes)
         return std::nullopt;
@@ -117,6 +161,7 @@ bool Cache::removeObject(const QString& key, Folder folder)
     if (!isPlainKey(key) || !state().initialised)
         return false;
     // Queued behind the writes of the key, so that none of them brings the file back.
+    state().kept.remove(storePath(key, folder));
     StoreWriter::instance()->remove(storePath(key, folder));
     return true;
 }
@@ -130,6 +175,7 @@ void Cache::deleteUserFiles(const User& user)
     if (!isActive) {
         if (!user.username || user.username->isEmpty())
             return;
+        forgetKept(getUserPath(*user.username));
         StoreWriter::instance()->removeFolder(getUserPath(*user.username), instance(), [](bool) {});
         return;
     }
@@ -140,6 +186,7 @@ void Cache::deleteUserFiles(const User& user)
         Clock::instance()->callLater(0ms, instance(), [] { instance()->finishUserFilesDeletion(); });
         return;
     }
+    forgetKept(state().userPath);
     StoreWriter::instance()->removeFolder(state().userPath, instance(),
                                           [](bool) { instance()->finishUserFilesDeletion(); });
 }

@@ -14,7 +14,8 @@ class User;
 /// The app's local persistence: the root folder, each user's folder, and the object store, which keeps
 /// one plain value per key in a file of its own, "<key>.dat", encoded in AMF3. Store files are written
 /// whole on the store's writer thread and never in place, so a crash or a full disk leaves the previous
-/// file; a read gives the value last stored, also before it reached the disk.
+/// file; a read gives the value last stored, also before it reached the disk. A value stored in this run
+/// is kept in memory while its file is the one that its write left, so that reading it costs nothing.
 class Cache : public QObject
 {
     Q_OBJECT
@@ -44,8 +45,9 @@ public:
     static void init(const QString& username = {});
 
     /// Stores `value` under `key`. False, and nothing written, for a value that is false, 0, the empty
-    /// text or null, for a key that is no plain name, and for a value that has no AMF3 form; else true,
-    /// and `done` learns later whether the file was written, unless `context` has ended by then.
+    /// text or null, and for a key that is no plain name; else true, and `done` learns later whether the
+    /// file was written, unless `context` has ended by then. The value is encoded off the app thread: one
+    /// that has no AMF3 form fails there, and `done` learns so.
     static bool addObject(const QVariant& value, const QString& key, Folder folder = Folder::User,
                           QObject* context = nullptr, WriteDone done = {});
     /// The stored value; none when there is none or it cannot be read. A damaged file is traced.

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kestrova.Kit
+
+// A box to tick, with its label beside it.
+T.CheckBox {
+    id: control
+
+    property string styleName
+    readonly property look look: Styled.look
+
+    Styled.kind: "Check"
+    Styled.styleName: styleName
+
+    implicitWidth: Math.max(look.minWidth, implicitIndicatorWidth + spacing + implicitContentWidth
+                            + leftPadding + rightPadding)
+    implicitHeight: Math.max(look.minHeight, implicitIndicatorHeight + topPadding + bottomPadding,
+                             implicitContentHeight + topPadding + bottomPadding)
+    topPadding: look.paddingTop
+    bottomPadding: look.paddingBottom
+    leftPadding: look.paddingLeft
+    rightPadding: look.paddingRight
+    spacing: look.spacing
+    font: look.font
+    focusPolicy: Qt.StrongFocus
+
+    indicator: Rectangle {
+        x: control.leftPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        implicitWidth: control.look.partSize
+        implicitHeight: control.look.partSize
+        radius: control.look.radius
+        color: control.down ? control.look.backgroundDown : control.checked ? control.look.backgroundChecked
+             : control.look.background
+        border.width: control.visualFocus ? Math.max(2, control.look.borderWidth) : control.look.borderWidth
+        border.color: control.visualFocus ? control.look.focus : control.look.border
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width / 2
+            height: width
+            radius: control.look.radius / 2
+            color: control.look.accent
+            visible: control.checkState !== Qt.Unchecked
+        }
+    }
+
+    contentItem: Text {
+        leftPadding: control.indicator.width + control.spacing
+        text: control.text
+        font: control.font
+        color: control.enabled ? control.look.text : control.look.textDisabled
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+}

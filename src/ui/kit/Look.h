@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QtQmlIntegration>
+
+/// How a control looks: the colours of its parts in each state, its font, sizes and pictures. The theme
+/// gives one per control kind and style name; a view binds to it and holds no colour of its own.
+struct Look
+{
+    Q_GADGET
+    QML_VALUE_TYPE(look)
+    // The box behind the control, by state: plain, pressed, selected (checked, on, chosen), disabled.
+    Q_PROPERTY(QColor background MEMBER background)
+    Q_PROPERTY(QColor backgroundDown MEMBER backgroundDown)
+    Q_PROPERTY(QColor backgroundChecked MEMBER backgroundChecked)
+    Q_PROPERTY(QColor backgroundDisabled MEMBER backgroundDisabled)
+    // Texts and marks, by the same states.
+    Q_PROPERTY(QColor text MEMBER text)
+    Q_PROPERTY(QColor textDown MEMBER textDown)
+    Q_PROPERTY(QColor textChecked MEMBER textChecked)
+    Q_PROPERTY(QColor textDisabled MEMBER textDisabled)
+    /// What shows a value or a choice: the fill of a slider or a progress bar, a check mark.
+    Q_PROPERTY(QColor accent MEMBER accent)
+    Q_PROPERTY(QColor border MEMBER border)
+    /// The ring of a control that has the keyboard focus.
+    Q_PROPERTY(QColor focus MEMBER focus)
+    Q_PROPERTY(QFont font MEMBER font)
+    Q_PROPERTY(qreal radius MEMBER radius)
+    Q_PROPERTY(qreal borderWidth MEMBER borderWidth)
+    Q_PROPERTY(qreal paddingTop MEMBER paddingTop)
+    Q_PROPERTY(qreal paddingBottom MEMBER paddingBottom)
+    Q_PROPERTY(qreal paddingLeft MEMBER paddingLeft)
+    Q_PROPERTY(qreal paddingRight MEMBER paddingRight)
+    Q_PROPERTY(qreal spacing MEMBER spacing)
+    Q_PROPERTY(qreal minWidth MEMBER minWidth)
+    Q_PROPERTY(qreal minHeight MEMBER minHeight)
+    /// The size of a control's part: a callout's arrow, a slider's handle, a check's box, a page dot.
+    Q_PROPERTY(qreal partSize MEMBER partSize)
+    /// Addresses of pictures; empty for none.
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString iconDown MEMBER iconDown)
+
+public:
+    QColor background = Qt::transparent;
+    QColor backgroundDown = Qt::transparent;
+    QColor backgroundChecked = Qt::transparent;
+    QColor backgroundDisabled = Qt::transparent;
+    QColor text = Qt::black;
+    QColor textDown = Qt::black;
+    QColor textChecked = Qt::black;
+    QColor textDisabled = Qt::gray;
+    QColor accent = Qt::black;
+    QColor border = Qt::transparent;
+    QColor focus = Qt::black;
+    QFont font;
+    qreal radius = 0;
+    qreal borderWidth = 0;
+    qreal paddingTop = 0;
+    qreal paddingBottom = 0;
+    qreal paddingLeft = 0;
+    qreal paddingRight = 0;
+    qreal spacing = 0;
+    qreal minWidth = 0;
+    qreal minHeight = 0;
+    qreal partSize = 0;
+    QString icon;
+    QString iconDown;
+
+    /// The same padding on all four sides.
+    void setPadding(qreal all) { paddingTop = paddingBottom = paddingLeft = paddingRight = all; }
+
+    bool operator==(const Look&) const = default;
+};

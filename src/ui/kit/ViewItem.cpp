@@ -1,0 +1,88 @@
+#include "ui/kit/ViewItem.h"
+
+#include "ui/kit/StyleRegistry.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+ViewItem::ViewItem(QString kind, QUrl viewSource, QQuickItem* parent)
+    : QQuickItem(parent)
+    , _kind(std::move(kind))
+    , _viewSource(std::move(viewSource))
+{}
+
+ViewItem::~ViewItem()
+{
+    // Before the item is gone, so that the view's bindings never see it half taken apart.
+    delete _view;
+}
+
+void ViewItem::setStyleName(const QString& styleName)
+{
+    if (_styleName == styleName)
+        return;
+    _styleName = styleName;
+    emit styleNameChanged();
+}
+
+QUrl ViewItem::moduleFile(const QString& uri, const QString& fileName)
+{
+    return QUrl(QString("qrc:/qt/qml/%1/%2").arg(QString(uri).replace('.', '/'), fileName));
+}
+
+void ViewItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    reachStageOnce();
+}
+
+void ViewItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange && data.window)
+        reachStageOnce();
+}
+
+void ViewItem::reachStageOnce()
+{
+    if (_hasReachedStage || !window() || !isComponentComplete())
+        return;
+    _hasReachedStage = true;
+    if (const auto look = StyleRegistry::instance().lookFor(_kind, _styleName)) {
+        _look = *look;
+        emit lookChanged();
+    }
+    makeView();
+    onReachedStage();
+}
+
+void ViewItem::makeView()
+{
+    if (_viewSource.isEmpty())
+        return;
+    // An item made in C++ has no engine of its own: it takes the one of the scene it was added to.
+    QQmlEngine* engine = nullptr;
+    for (QQuickItem* item = this; item && !engine; item = item->parentItem())
+        engine = qmlEngine(item);
+    if (!engine) {
+        qWarning("%s has no QML engine for its view", metaObject()->className());
+        return;
+    }
+    QQmlComponent component(engine, _viewSource, QQmlComponent::PreferSynchronous);
+    QQmlContext* context = qmlContext(this) ? qmlContext(this) : engine->rootContext();
+    QObject* made =
+        component.createWithInitialProperties({{"control", QVariant::fromValue<QObject*>(this)}}, context);
+    _view = qobject_cast<QQuickItem*>(made);
+    if (!_view) {
+        qWarning("%s: %s", metaObject()->className(), qPrintable(component.errorString()));
+        delete made;
+        return;
+    }
+    QQmlEngine::setObjectOwnership(_view, QQmlEngine::CppOwnership);
+    _view->setParent(this);
+    // Behind the item's other children, such as the content that a callout holds.
+    _view->setZ(-1);
+    _view->setParentItem(this);
+    emit viewChanged();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/kit/Look.h"
+
+#include <QQuickItem>
+#include <QUrl>
+
+/// The base of a control written in C++: the item holds the state and the rules, and a QML view of
+/// visuals and bindings, made as the item's child when the item first reaches the stage, shows it. The
+/// view finds the item in its required property `control`. At the same moment the item takes its look
+/// from the style registry, once, by its kind and style name.
+class ViewItem : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("ViewItem is a base class")
+    Q_PROPERTY(QString styleName READ styleName WRITE setStyleName NOTIFY styleNameChanged)
+    Q_PROPERTY(Look look READ look NOTIFY lookChanged)
+    Q_PROPERTY(QQuickItem* view READ view NOTIFY viewChanged)
+
+public:
+    ~ViewItem() override;
+
+    const QString& styleName() const { return _styleName; }
+    void setStyleName(const QString& styleName);
+    const Look& look() const { return _look; }
+    /// None before the item reached the stage.
+    QQuickItem* view() const { return _view; }
+
+    /// The address of a view file of a QML module of the project.
+    static QUrl moduleFile(const QString& uri, const QString& fileName);
+
+signals:
+    void styleNameChanged();
+    void lookChanged();
+    void viewChanged();
+
+protected:
+    /// `kind` names the control in the style registry; `viewSource` is its view, none for an item
+    /// that draws nothing itself.
+    ViewItem(QString kind, QUrl viewSource, QQuickItem* parent = nullptr);
+
+    /// Runs once, when the look was taken and the view made.
+    virtual void onReachedStage() {}
+
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    void reachStageOnce();
+    void makeView();
+
+    QString _kind;
+    QUrl _viewSource;
+    QString _styleName;
+    Look _look;
+    QQuickItem* _view = nullptr;
+    bool _hasReachedStage = false;
+};
