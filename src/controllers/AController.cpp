@@ -166,9 +166,9 @@ void AController::handleUrlLoaderData(const std::optional<QVariant>& result, boo
             emit error(std::nullopt);
         return;
     }
-    if (const std::optional<QString> refusal = parse(*result)) {
-        if (!onErrorHandled(refusal))
-            emit error(refusal);
+    if (const std::optional<Refusal> refusal = parse(*result)) {
+        if (!onErrorHandled(refusal->message))
+            emit error(refusal->message);
         return;
     }
     _lastData = *result;
@@ -198,7 +198,7 @@ void AController::onFailure(const QString& text)
         emit error(text);
 }
 
-std::optional<QString> AController::parse(const QVariant&)
+std::optional<AController::Refusal> AController::parse(const QVariant&)
 {
     return std::nullopt;
 }

@@ -24,6 +24,12 @@ class AController : public QObject
     Q_OBJECT
 
 public:
+    /// Why an answer is not accepted: the failure text that `error` carries, or none.
+    struct Refusal
+    {
+        std::optional<QString> message;
+    };
+
     /// Abandons the running request; no signal of it follows. The last result stays.
     virtual void cancel();
 
@@ -63,8 +69,8 @@ protected:
     /// `useLocalDataIfAvailable` and a stored copy, that copy is the answer, handled before this returns.
     void load(const QString& path, const FormFields& fields, bool useLocalDataIfAvailable = false);
 
-    /// Checks a result: none accepts it, a text refuses it with that failure text. Accepts everything.
-    virtual std::optional<QString> parse(const QVariant& result);
+    /// Checks a result: none accepts it. Accepts everything.
+    virtual std::optional<Refusal> parse(const QVariant& result);
     /// After an accepted result: true when the kind of request takes the completion over, and no
     /// `complete` follows.
     virtual bool onCompleteHandled() { return false; }

@@ -20,11 +20,11 @@ void AppUpdateController::update(bool force)
     load(URL, credentials());
 }
 
-std::optional<QString> AppUpdateController::parse(const QVariant& result)
+std::optional<AController::Refusal> AppUpdateController::parse(const QVariant& result)
 {
     _currentAppUrl = nonEmptyText(result, "url");
     if (!_currentAppUrl)
-        return QString("No update url defined");
+        return Refusal{"No update url defined"};
     _answer = result;
     return std::nullopt;
 }

@@ -22,7 +22,7 @@ public:
     const QString& currentAppVersion() const { return _currentAppVersion; }
 
 protected:
-    std::optional<QString> parse(const QVariant& result) override;
+    std::optional<Refusal> parse(const QVariant& result) override;
     bool onCompleteHandled() override;
 
 private:

@@ -20,13 +20,13 @@ void ChangePasswordController::changePassword(const QString& newPassword)
     load(URL, fields);
 }
 
-std::optional<QString> ChangePasswordController::parse(const QVariant& result)
+std::optional<AController::Refusal> ChangePasswordController::parse(const QVariant& result)
 {
     const std::optional<QString> password = nonEmptyText(result, "password");
     const std::optional<QString> username = nonEmptyText(result, "username");
     const User* user = User::activeUser();
     if (!password || !username || !user || user->username != *username)
-        return QString();
+        return Refusal{QString()};
     _newPassword = *password;
     return std::nullopt;
 }

@@ -17,7 +17,7 @@ public:
 
 protected:
     /// Accepts an answer that names the active user exactly and gives a password.
-    std::optional<QString> parse(const QVariant& result) override;
+    std::optional<Refusal> parse(const QVariant& result) override;
     bool onCompleteHandled() override;
 
 private:

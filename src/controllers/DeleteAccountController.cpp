@@ -45,10 +45,10 @@ void DeleteAccountController::deleteAccount(const User& user)
     load(URL, credentials(&user));
 }
 
-std::optional<QString> DeleteAccountController::parse(const QVariant& result)
+std::optional<AController::Refusal> DeleteAccountController::parse(const QVariant& result)
 {
     _lastDeleteAccountError = nonEmptyText(result, "error");
     if (!isObject(result) || plain::text(result.toMap().value("success")) != "1")
-        return QString();
+        return Refusal{QString()};
     return std::nullopt;
 }

@@ -24,7 +24,7 @@ public:
 
 protected:
     /// Accepts a `success` whose text is "1".
-    std::optional<QString> parse(const QVariant& result) override;
+    std::optional<Refusal> parse(const QVariant& result) override;
 
 private:
     DeleteAccountController() = default;

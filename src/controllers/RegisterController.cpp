@@ -26,10 +26,10 @@ void RegisterController::registerAccount(const QList<std::pair<QString, QVariant
     load(URL, form);
 }
 
-std::optional<QString> RegisterController::parse(const QVariant& result)
+std::optional<AController::Refusal> RegisterController::parse(const QVariant& result)
 {
     _lastRegistrationError = nonEmptyText(result, "error");
     if (!isObject(result) || plain::text(result.toMap().value("success")) != "1")
-        return QString();
+        return Refusal{QString()};
     return std::nullopt;
 }

@@ -14,9 +14,9 @@ void RemoteController::setPresentation(const QString& token, const std::optional
     load(URL, fields);
 }
 
-std::optional<QString> RemoteController::parse(const QVariant& result)
+std::optional<AController::Refusal> RemoteController::parse(const QVariant& result)
 {
     if (isSuccess(result))
         return std::nullopt;
-    return QString("Presentation for remote control could not be set");
+    return Refusal{"Presentation for remote control could not be set"};
 }

@@ -17,7 +17,7 @@ public:
     void setPresentation(const QString& token, const std::optional<QString>& presentationId);
 
 protected:
-    std::optional<QString> parse(const QVariant& result) override;
+    std::optional<Refusal> parse(const QVariant& result) override;
 
 private:
     RemoteController() = default;

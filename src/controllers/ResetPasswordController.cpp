@@ -16,7 +16,9 @@ void ResetPasswordController::resetPassword(const QString& email)
     load(URL, {{"email", email}});
 }
 
-std::optional<QString> ResetPasswordController::parse(const QVariant& result)
+std::optional<AController::Refusal> ResetPasswordController::parse(const QVariant& result)
 {
-    return isSuccess(result) ? std::nullopt : std::optional<QString>(QString());
+    if (isSuccess(result))
+        return std::nullopt;
+    return Refusal{QString()};
 }

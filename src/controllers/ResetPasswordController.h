@@ -15,7 +15,7 @@ public:
     void resetPassword(const QString& email);
 
 protected:
-    std::optional<QString> parse(const QVariant& result) override;
+    std::optional<Refusal> parse(const QVariant& result) override;
 
 private:
     ResetPasswordController();

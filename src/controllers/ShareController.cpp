@@ -38,14 +38,14 @@ void ShareController::share(const QStringList& recipients, const QString& subjec
     Tracker::track(Tracker::Event::Share, reduced.value("id"));
 }
 
-std::optional<QString> ShareController::parse(const QVariant& result)
+std::optional<AController::Refusal> ShareController::parse(const QVariant& result)
 {
     if (!isObject(result))
-        return QString();
+        return Refusal{QString()};
     if (const std::optional<QString> error = nonEmptyText(result, "error"))
-        return error;
+        return Refusal{error};
     if (result.toMap().contains("success") && !isSuccess(result))
-        return QString();
+        return Refusal{QString()};
     return std::nullopt;
 }
 

@@ -23,7 +23,7 @@ public:
 
 protected:
     /// Refuses an answer that is no object, carries an error text or a `success` that is not true.
-    std::optional<QString> parse(const QVariant& result) override;
+    std::optional<Refusal> parse(const QVariant& result) override;
     bool onCompleteHandled() override;
     bool onErrorHandled(const std::optional<QString>& message) override;
 

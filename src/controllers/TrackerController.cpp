@@ -29,9 +29,11 @@ void TrackerController::syncTracks()
     load(URL, fields);
 }
 
-std::optional<QString> TrackerController::parse(const QVariant& result)
+std::optional<AController::Refusal> TrackerController::parse(const QVariant& result)
 {
-    return isSuccess(result) ? std::nullopt : std::optional<QString>("Tracks not synced");
+    if (isSuccess(result))
+        return std::nullopt;
+    return Refusal{"Tracks not synced"};
 }
 
 bool TrackerController::onCompleteHandled()

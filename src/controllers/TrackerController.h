@@ -20,7 +20,7 @@ public:
 
 protected:
     /// Accepts a `success` that is there and true.
-    std::optional<QString> parse(const QVariant& result) override;
+    std::optional<Refusal> parse(const QVariant& result) override;
     bool onCompleteHandled() override;
     bool onErrorHandled(const std::optional<QString>& message) override;
 

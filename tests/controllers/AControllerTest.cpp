@@ -25,10 +25,10 @@ public:
 
     void ask(bool useStored = false) { load("api/probe", {{"question", "1"}}, useStored); }
 
-    std::optional<QString> parse(const QVariant& result) override
+    std::optional<Refusal> parse(const QVariant& result) override
     {
         if (result.toMap().contains("error"))
-            return result.toMap().value("error").toString();
+            return Refusal{result.toMap().value("error").toString()};
         return std::nullopt;
     }
 };
