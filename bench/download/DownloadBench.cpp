@@ -9,6 +9,7 @@
 #include "platform/device/DeviceProfile.h"
 #include "platform/net/NetworkAccessManager.h"
 #include "platform/runtime/Runtime.h"
+#include "support/Measure.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -59,12 +60,6 @@ qint64 residentBytes()
             return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
     }
     return 0;
-}
-
-double median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
 }
 
 /// Checks a downloaded file against the rule of the server's made-up files, at its start and its end.
@@ -216,8 +211,8 @@ int main(int argc, char** argv)
                                                          {"url", "filestorage/" + blobPath(i)}}}});
     Resource::init(records);
 
-    std::vector<double> ours;
-    std::vector<double> floor;
+    QList<double> ours;
+    QList<double> floor;
     qint64 memory = 0;
     // A first turn of each warms the connections, the disk and the server.
     runQueue(userFolder);
@@ -232,12 +227,11 @@ int main(int argc, char** argv)
     QDir(scratch.filePath("curl")).removeRecursively();
     NetworkAccessManager::instance()->clearConnectionCache();
 
-    const double our = median(ours);
-    const double their = median(floor);
-    std::printf("%s ours=%.0f floor=%.0f ratio=%.2f", NAME, our, their, our / their);
 #if defined(BENCH_LARGE)
-    std::printf(" memory_growth_mb=%.1f", double(memory) / 1e6);
+    const QString more = QString("memory_growth_mb=%1").arg(double(memory) / 1e6, 0, 'f', 1);
+#else
+    const QString more;
 #endif
-    std::printf("\n");
+    report(NAME, median(ours), median(floor), more);
     return 0;
 }
