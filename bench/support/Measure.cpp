@@ -26,14 +26,21 @@ double medianMilliseconds(int runs, const std::function<void()>& work, const std
         if (between)
             between();
     }
-    std::ranges::sort(times);
-    const qsizetype middle = times.size() / 2;
-    return times.size() % 2 ? times.at(middle) : (times.at(middle - 1) + times.at(middle)) / 2;
+    return median(times);
 }
 
-void report(const QString& name, double ours, double floor)
+double median(QList<double> values)
 {
-    std::printf("%s ours=%.3f floor=%.3f ratio=%.4f\n", qPrintable(name), ours, floor,
-                floor > 0 ? ours / floor : 0);
+    if (values.isEmpty())
+        return 0;
+    std::ranges::sort(values);
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+void report(const QString& name, double ours, double floor, const QString& more)
+{
+    std::printf("%s ours=%.3f floor=%.3f ratio=%.4f%s\n", qPrintable(name), ours, floor,
+                floor > 0 ? ours / floor : 0, more.isEmpty() ? "" : qPrintable(" " + more));
     std::fflush(stdout);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -12,5 +13,8 @@ void quietTraces();
 double medianMilliseconds(int runs, const std::function<void()>& work,
                           const std::function<void()>& between = {});
 
-/// Prints the benchmark's one line: its name, our time, the floor's time and their ratio.
-void report(const QString& name, double ours, double floor);
+/// The median of measurements taken elsewhere, for benchmarks whose runs take turns with the floor's.
+double median(QList<double> values);
+
+/// Prints the benchmark's one line: its name, our time, the floor's time and their ratio, and `more`.
+void report(const QString& name, double ours, double floor, const QString& more = {});

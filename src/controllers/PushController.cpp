@@ -5,6 +5,7 @@
 #include "core/ResetController.h"
 #include "core/User.h"
 #include "core/UserInterface.h"
+#include "net/DownloadQueue.h"
 #include "platform/Trace.h"
 #include "platform/device/PushService.h"
 #include "platform/runtime/Runtime.h"
@@ -134,7 +135,7 @@ void PushController::onRegistered()
 
 void PushController::restoreBackgroundRunning()
 {
-    lifecycle().setRunsInBackground(true);
+    lifecycle().setRunsInBackground(DownloadQueue::instance()->isRunning());
 }
 
 void PushController::submitPushToken()

@@ -1,6 +1,7 @@
 #include "core/Cache.h"
 
 #include "core/Environment.h"
+#include "core/Resource.h"
 #include "core/User.h"
 #include "models/PlainValue.h"
 #include "platform/Clock.h"
@@ -32,7 +33,7 @@ struct State
     QString root;
     QString userPath;
     bool initialised = false;
-    std::optional<AmfDictionary> resourceMap;
+    std::optional<ResourceMap> resourceMap;
     QHash<QString, Kept> kept;
     quint64 keptCount = 0;
 };
@@ -84,10 +85,7 @@ void Cache::init(const QString& username)
     }
     s.initialised = true;
 
-    const auto stored = getObject(KEY_RESOURCES);
-    s.resourceMap = stored && stored->typeId() == qMetaTypeId<AmfDictionary>()
-                        ? stored->value<AmfDictionary>()
-                        : AmfDictionary();
+    s.resourceMap = ResourceMap::fromStored(getObject(KEY_RESOURCES).value_or(QVariant()));
 }
 
 QString Cache::storePath(const QString& key, Folder folder)
@@ -237,12 +235,110 @@ bool Cache::isSafeFileName(const QString& name)
     return true;
 }
 
-const std::optional<AmfDictionary>& Cache::resourceMap()
+const std::optional<ResourceMap>& Cache::resourceMap()
 {
     return state().resourceMap;
 }
 
-void Cache::setResourceMap(std::optional<AmfDictionary> map)
+void Cache::setResourceMap(std::optional<ResourceMap> map)
 {
     state().resourceMap = std::move(map);
+}
+
+ResourceMap& Cache::editResourceMap()
+{
+    std::optional<ResourceMap>& map = state().resourceMap;
+    if (!map)
+        map.emplace();
+    return *map;
+}
+
+bool Cache::storeResourceMap()
+{
+    const auto& map = state().resourceMap;
+    return map && addObject(map->toStored(), KEY_RESOURCES);
+}
+
+namespace {
+
+/// The name of the file that the map lists for the key, safe in the user folder; none when it lists none.
+std::optional<std::optional<QString>> listedFileName(const QString& resKey)
+{
+    const auto& map = Cache::resourceMap();
+    const FileRecord* entry = map ? map->find(Resource::NO_LANG, resKey) : nullptr;
+    if (!entry)
+        return std::nullopt;
+    // A listed name that is not safe names no file of ours: the key is listed, and has no file.
+    return entry->fileName();
+}
+
+std::optional<QString> existingFile(const std::optional<QString>& name)
+{
+    if (!name)
+        return std::nullopt;
+    const QString path = QDir(Cache::userPath()).filePath(*name);
+    return QFileInfo(path).isFile() ? std::optional(path) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> Cache::getFileByResKey(const QString& resKey)
+{
+    const auto name = listedFileName(resKey);
+    return name ? existingFile(*name) : std::nullopt;
+}
+
+std::optional<QString> Cache::getFileUrlByResKey(const QString& resKey)
+{
+    return getFileUrlByResKey(resKey, FileUrlOptions());
+}
+
+std::optional<QString> Cache::getFileUrlByResKey(const QString& resKey, const FileUrlOptions& options)
+{
+    const auto fallback = [&]() -> std::optional<QString> {
+        if (!options.fallbackResKey)
+            return std::nullopt;
+        FileUrlOptions once = options;
+        once.fallbackResKey.reset();
+        return getFileUrlByResKey(*options.fallbackResKey, once);
+    };
+
+    const auto name = listedFileName(resKey);
+    if (!name) {
+        if (options.fallbackToUrl) {
+            if (const auto file = Resource::file(resKey))
+                return file->url();
+        }
+        return fallback();
+    }
+    const auto path = existingFile(*name);
+    if (!path)
+        return fallback();
+    if (options.excludePath)
+        return **name;
+    if (options.nativePath)
+        return QDir::toNativeSeparators(*path);
+    return QUrl::fromLocalFile(*path).toString(QUrl::FullyEncoded);
+}
+
+std::optional<QByteArray> Cache::getFileBinaryByResKey(const QString& resKey)
+{
+    const auto path = getFileByResKey(resKey);
+    if (!path)
+        return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QFile::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QString> Cache::getFileDataByResKey(const QString& resKey)
+{
+    const auto bytes = getFileBinaryByResKey(resKey);
+    if (!bytes)
+        return std::nullopt;
+    return QString::fromUtf8(*bytes);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResourceMap.h"
 #include "platform/amf/AmfDictionary.h"
 
 #include <QObject>
@@ -73,8 +74,40 @@ public:
 
     /// The map of downloaded files from the folder's "resources"; none after the active user's folder was
     /// deleted.
-    static const std::optional<AmfDictionary>& resourceMap();
-    static void setResourceMap(std::optional<AmfDictionary> map);
+    static const std::optional<ResourceMap>& resourceMap();
+    static void setResourceMap(std::optional<ResourceMap> map);
+    /// The map for the download queue, which alone changes it; an empty one when there is none.
+    static ResourceMap& editResourceMap();
+    /// Stores the map under "resources"; false when there is none or the write did not start.
+    static bool storeResourceMap();
+
+    // The local copies of file resources, found by key among the downloads of language "x". A key has
+    // one when the map lists it and the file that the entry names lies in the user folder: until a
+    // changed file is queued anew, that is the previous version. No lookup keeps its answer.
+
+    /// How `getFileUrlByResKey` answers.
+    struct FileUrlOptions
+    {
+        /// The platform's path of the file in place of its URL.
+        bool nativePath = false;
+        /// For a key that the map does not list, the file's address on the server.
+        bool fallbackToUrl = true;
+        /// The bare file name, for pages in the same folder; over `nativePath`.
+        bool excludePath = false;
+        /// Asked, with the same options, where this key has no answer.
+        std::optional<QString> fallbackResKey = std::nullopt;
+    };
+
+    /// The path of the cached file.
+    static std::optional<QString> getFileByResKey(const QString& resKey);
+    /// An address of the cached file; for a key that the map does not list, the remote address (by the
+    /// options), but none for a listed key whose file is missing.
+    static std::optional<QString> getFileUrlByResKey(const QString& resKey, const FileUrlOptions& options);
+    static std::optional<QString> getFileUrlByResKey(const QString& resKey);
+    /// The bytes of the cached file; none also when it cannot be read.
+    static std::optional<QByteArray> getFileBinaryByResKey(const QString& resKey);
+    /// The cached file as UTF-8 text.
+    static std::optional<QString> getFileDataByResKey(const QString& resKey);
 
 signals:
     void deleteUserFilesComplete();

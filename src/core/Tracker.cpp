@@ -203,6 +203,8 @@ void Tracker::loadStored()
                 stored.append(*entry);
         }
     }
+    if (stored.isEmpty() && !s.queue)
+        return;
     s.loadedSerials = {s.serials + 1, s.serials + quint64(stored.size())};
     for (Entry& entry : stored)
         entry.serial = ++s.serials;

@@ -111,7 +111,7 @@ TEST(PushController, AFailedRegistrationReportsAnError)
     PushController::instance()->init();
     ASSERT_SOON(errors.size() == 1);
     EXPECT_EQ(PushController::instance()->pushToken(), std::nullopt);
-    EXPECT_TRUE(Runtime::instance()->lifecycle().runsInBackground());
+    EXPECT_FALSE(Runtime::instance()->lifecycle().runsInBackground()) << "Only while files download";
 }
 
 TEST(PushController, ADesktopRegistersNothing)
