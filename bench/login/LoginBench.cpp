@@ -2,11 +2,13 @@
 
 #include "controllers/ContentController.h"
 #include "core/Cache.h"
+#include "core/Content.h"
 #include "core/Environment.h"
 #include "core/FileRecord.h"
 #include "core/ResetController.h"
 #include "core/Resource.h"
 #include "core/User.h"
+#include "net/DownloadQueue.h"
 #include "platform/device/DeviceProfile.h"
 #include "platform/store/SecretStore.h"
 #include "platform/store/StoreWriter.h"
@@ -112,7 +114,9 @@ void StoredLibrary::login()
     waitFor([&] { return completed || failed; });
     QObject::disconnect(complete);
     QObject::disconnect(error);
-    if (failed)
+    // The whole library is there, and nothing was left to download.
+    if (failed || Content::contentsLen() < 20000 || Resource::resourcesLen() < 60000
+        || !DownloadQueue::instance()->queued().isEmpty() || !User::activeUser())
         std::abort();
 }
 

@@ -289,6 +289,41 @@ TEST(ContentController, TrackingEntriesGoWithTheLoginAndLeaveTheQueueOnlyOnceThe
     EXPECT_EQ(Cache::getObject(Cache::KEY_TRACKING)->toList().size(), 1);
 }
 
+TEST(ContentController, FilesLargerThanTheFreeSpaceEndTheLoginInAnAlertWhoseOkSignsOut)
+{
+    AnswerServer server;
+    Session session(server.baseDomain());
+    QJsonObject answer = QJsonDocument::fromJson(smallAnswer()).object();
+    QJsonArray resources = answer.value("resources").toArray();
+    resources.append(QJsonObject{{"key", "huge"},
+                                 {"lang", "x"},
+                                 {"type", "file"},
+                                 {"value", QJsonObject{{"hash", "0f1e2d"},
+                                                       {"extension", "bin"},
+                                                       {"size", 1e15},
+                                                       {"url", "filestorage/huge.bin"}}}});
+    answer.insert("resources", resources);
+    server.answer(QJsonDocument(answer).toJson());
+    QSignalSpy resets(ResetController::instance(), &ResetController::complete);
+
+    LoginEvents events;
+    ContentController::instance()->login(ANNA, ANNA_PASSWORD);
+    ASSERT_SOON(session.ui.openAlerts.size() == 1);
+    const QString alert = session.ui.calls.filter("alert").first();
+    EXPECT_TRUE(QRegularExpression(R"(^alert dialog_title_insufficient_space / )"
+                                   R"(dialog_description_insufficient_space \([\d,]+\.\d\d\)$)")
+                    .match(alert)
+                    .hasMatch())
+        << alert.toStdString();
+    runPendingEvents();
+    EXPECT_THAT(events.lines, ElementsAre("userInitialized")) << "No complete follows";
+
+    session.ui.answerAlert();
+    EXPECT_EQ(User::activeUser(), nullptr);
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_FALSE(DownloadQueue::instance()->isRunning());
+}
+
 TEST(ContentController, AResetDuringALoginStopsIt)
 {
     LibraryServer server;
