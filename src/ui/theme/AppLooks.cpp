@@ -272,6 +272,13 @@ void Theme::setStyleLooks()
         look.spacing = dip(row.gap);
         look.toggle = row.toggle;
         look.iconAbove = row.iconAbove;
+        // A button that draws no box is at least as large as its touch area, which the kit's controls
+        // take from their own size.
+        if (row.up.isEmpty() && row.style != STYLE_ELLIPSIS_CALLOUT_BUTTON) {
+            const bool link = row.style == STYLE_LINK_BUTTON;
+            look.minWidth = link ? 0 : dip(96);
+            look.minHeight = dip(link ? 64 : 96);
+        }
         if (row.style == STYLE_CONTENT_LIST_INFO_BUTTON) {
             look.icon = texture("content_list_info_icon_up");
             look.iconDown = texture("content_list_info_icon_down");
