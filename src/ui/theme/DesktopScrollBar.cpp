@@ -8,7 +8,7 @@
 #include <algorithm>
 
 DesktopScrollBar::DesktopScrollBar(QQuickItem* list, bool vertical)
-    : ViewItem("ScrollBar", moduleFile("Kestrova.Theme", "DesktopScrollBarView.qml"), list)
+    : ViewItem("ScrollBar", moduleFile("Kestrova.Theme", "DesktopScrollBarView.qml"))
     , _list(list)
     , _vertical(vertical)
 {
@@ -23,6 +23,8 @@ DesktopScrollBar::DesktopScrollBar(QQuickItem* list, bool vertical)
     // The list no longer follows drags; the wheel moves it through the bar.
     list->setProperty("interactive", false);
     list->installEventFilter(this);
+    // Added to the list once it is whole, so that it reaches the stage as a scroll bar.
+    setParentItem(list);
     place();
 }
 
@@ -85,6 +87,11 @@ void DesktopScrollBar::step(int steps)
 void DesktopScrollBar::scrollTo(double position)
 {
     setOffset(position * contentExtent());
+}
+
+void DesktopScrollBar::dragThumb(double from, double pixels, double travel)
+{
+    scrollTo(from + pixels / std::max(1.0, travel) * (1 - visibleSize()));
 }
 
 void DesktopScrollBar::place()

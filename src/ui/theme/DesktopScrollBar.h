@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE void step(int steps);
     /// Moves the list so that its visible part begins at `position` of the whole.
     Q_INVOKABLE void scrollTo(double position);
+    /// Follows the thumb dragged by `pixels` from where the list began at `from`; the thumb can travel
+    /// `travel` pixels.
+    Q_INVOKABLE void dragThumb(double from, double pixels, double travel);
 
 signals:
     void scrolled();

@@ -53,10 +53,8 @@ Item {
                 yAxis.enabled: view.vertical
                 property real start: 0
                 onActiveChanged: start = view.control.position
-                onTranslationChanged: {
-                    const moved = (view.vertical ? translation.y : translation.x) / Math.max(1, thumb.travel)
-                    view.control.scrollTo(start + moved * (1 - view.control.visibleSize))
-                }
+                onTranslationChanged: view.control.dragThumb(start, view.vertical ? translation.y : translation.x,
+                                                              thumb.travel)
             }
         }
     }
