@@ -51,7 +51,6 @@ T.Button {
                 visible: control.showsIcon
             }
             Text {
-                width: Math.min(implicitWidth, control.availableWidth)
                 text: control.text
                 visible: control.showsText
                 font: control.font
