@@ -48,6 +48,38 @@ Reply fileReply(const std::optional<LibraryFile>& file)
     return Reply{200, contentTypeOf(file->extension), file->bytes};
 }
 
+constexpr qint64 maximumBlob = qint64(8) << 30;
+constexpr size_t blobPeriod = 251;
+constexpr size_t blobChunk = size_t(1) << 20;
+
+/// The size and number of a made-up file of the CDN host, "generated/blob-SIZE-N.bin", if `path` names
+/// one. Its byte at offset i is (i + N) mod 251, so that clients can check what they got.
+std::optional<std::pair<qint64, int>> blobOf(const QString& path)
+{
+    static const QRegularExpression blob("^generated/blob-([0-9]{1,11})-([0-9]{1,9})\\.bin$");
+    const QRegularExpressionMatch match = blob.match(path);
+    if (!match.hasMatch() || match.captured(1).toLongLong() > maximumBlob)
+        return std::nullopt;
+    return std::pair(match.captured(1).toLongLong(), match.captured(2).toInt());
+}
+
+/// Streams a made-up file without holding it, so that even a large one is served at once.
+void serveBlob(httplib::Response& response, qint64 size, int number)
+{
+    static const std::string pattern = [] {
+        std::string bytes(blobChunk + blobPeriod, '\0');
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i % blobPeriod);
+        return bytes;
+    }();
+    response.set_content_provider(size_t(size), "application/octet-stream",
+                                  [number](size_t offset, size_t length, httplib::DataSink& sink) {
+                                      return sink.write(pattern.data()
+                                                            + (offset + size_t(number)) % blobPeriod,
+                                                        std::min(length, blobChunk));
+                                  });
+}
+
 /// The socket of the connection that `request` came on. The library hides it, but a connection's two
 /// addresses name it among the process's open files.
 int socketOf(const httplib::Request& request)
@@ -100,6 +132,8 @@ HttpServer::HttpServer(Api& api, std::shared_ptr<const Library> sample)
     _http.new_task_queue = [] { return new httplib::ThreadPool(16); };
     _http.set_payload_max_length(maximumBody);
     _http.set_keep_alive_timeout(30);
+    // An answer's head and body go out at once, not a delayed acknowledgement apart.
+    _http.set_tcp_nodelay(true);
 
     const auto handle = [this](const httplib::Request& http, httplib::Response& response, std::string body) {
         const std::string host = http.get_header_value("Host");
@@ -190,6 +224,12 @@ void HttpServer::serve(Request& request, httplib::Response& response)
         case Fault::Kind::CutShort:
             break;
         }
+    }
+
+    if (const auto blob = blobOf(request.path);
+        blob && request.role == "cdn" && request.http.method == "GET" && !fault) {
+        serveBlob(response, blob->first, blob->second);
+        return;
     }
 
     const Reply reply = route(request);

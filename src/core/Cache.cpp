@@ -1,6 +1,7 @@
 #include "core/Cache.h"
 
 #include "core/Environment.h"
+#include "core/Resource.h"
 #include "core/User.h"
 #include "models/PlainValue.h"
 #include "platform/Clock.h"
@@ -13,16 +14,28 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace {
+
+/// A value stored in this run, kept so that reads and the next change need not decode the file again.
+struct Kept
+{
+    QVariant value;
+    quint64 number = 0;
+    /// The size and time of the file that its write left; none while the write is queued.
+    std::optional<std::pair<qint64, qint64>> stamp;
+};
 
 struct State
 {
     QString root;
     QString userPath;
     bool initialised = false;
-    std::optional<AmfDictionary> resourceMap;
+    std::optional<ResourceMap> resourceMap;
+    QHash<QString, Kept> kept;
+    quint64 keptCount = 0;
 };
 
 State& state()
@@ -34,6 +47,18 @@ State& state()
 bool isPlainKey(const QString& key)
 {
     return Cache::isSafeFileName(key);
+}
+
+std::pair<qint64, qint64> fileStamp(const QString& path)
+{
+    const QFileInfo file(path);
+    return {file.exists() ? file.size() : -1, file.lastModified().toMSecsSinceEpoch()};
+}
+
+void forgetKept(const QString& folder)
+{
+    const QString inside = QDir::cleanPath(folder) + '/';
+    state().kept.removeIf([&](const auto& entry) { return entry.key().startsWith(inside); });
 }
 
 } // namespace
@@ -60,10 +85,7 @@ void Cache::init(const QString& username)
     }
     s.initialised = true;
 
-    const auto stored = getObject(KEY_RESOURCES);
-    s.resourceMap = stored && stored->typeId() == qMetaTypeId<AmfDictionary>()
-                        ? stored->value<AmfDictionary>()
-                        : AmfDictionary();
+    s.resourceMap = ResourceMap::fromStored(getObject(KEY_RESOURCES).value_or(QVariant()));
 }
 
 QString Cache::storePath(const QString& key, Folder folder)
@@ -76,23 +98,38 @@ bool Cache::addObject(const QVariant& value, const QString& key, Folder folder, 
 {
     if (!plain::truth(value) || !isPlainKey(key) || !state().initialised)
         return false;
-    const Amf3::WriteResult encoded = Amf3::write(value);
-    if (!encoded.ok()) {
-        trace(QString("Cannot store %1: %2").arg(key, encoded.error));
-        return false;
-    }
     const QString path = storePath(key, folder);
+    const quint64 number = ++state().keptCount;
+    state().kept.insert(path, {value, number, std::nullopt});
+    // Encoded on the writer's thread: the library's answer is large, and a change of one content rewrites
+    // all of it.
+    const auto encode = [value, key]() -> std::optional<QByteArray> {
+        Amf3::WriteResult encoded = Amf3::write(value);
+        if (!encoded.ok()) {
+            trace(QString("Cannot store %1: %2").arg(key, encoded.error));
+            return std::nullopt;
+        }
+        return std::move(encoded.bytes);
+    };
     const QPointer<QObject> receiver(context);
     const bool hasReceiver = context != nullptr;
-    StoreWriter::instance()->write(path, encoded.bytes, StoreWriter::Access::Default, instance(),
-                                   [path, receiver, hasReceiver, done = std::move(done)](bool written) {
-                                       // The mark goes on the file that the write left, which is a new one.
-                                       if (written)
-                                           FileSystem::setExcludedFromBackup(
-                                               path, Environment::appId() == Environment::APP_ID_KESTROVA);
-                                       if (done && (!hasReceiver || receiver))
-                                           done(written);
-                                   });
+    StoreWriter::instance()->write(
+        path, encode, StoreWriter::Access::Default, instance(),
+        [path, number, receiver, hasReceiver, done = std::move(done)](bool written) {
+            const auto kept = state().kept.find(path);
+            if (kept != state().kept.end() && kept->number == number) {
+                // Kept only while the file is the one that this write left.
+                if (written)
+                    kept->stamp = fileStamp(path);
+                else
+                    state().kept.erase(kept);
+            }
+            // The mark goes on the file that the write left, which is a new one.
+            if (written)
+                FileSystem::setExcludedFromBackup(path, Environment::appId() == Environment::APP_ID_KESTROVA);
+            if (done && (!hasReceiver || receiver))
+                done(written);
+        });
     return true;
 }
 
@@ -101,6 +138,11 @@ std::optional<QVariant> Cache::getObject(const QString& key, Folder folder)
     if (!isPlainKey(key) || !state().initialised)
         return std::nullopt;
     const QString path = storePath(key, folder);
+    if (const auto kept = state().kept.constFind(path); kept != state().kept.cend()) {
+        if (!kept->stamp || *kept->stamp == fileStamp(path))
+            return kept->value;
+        state().kept.erase(kept);
+    }
     const auto bytes = StoreWriter::instance()->read(path);
     if (!bytes)
         return std::nullopt;
@@ -117,6 +159,7 @@ bool Cache::removeObject(const QString& key, Folder folder)
     if (!isPlainKey(key) || !state().initialised)
         return false;
     // Queued behind the writes of the key, so that none of them brings the file back.
+    state().kept.remove(storePath(key, folder));
     StoreWriter::instance()->remove(storePath(key, folder));
     return true;
 }
@@ -130,6 +173,7 @@ void Cache::deleteUserFiles(const User& user)
     if (!isActive) {
         if (!user.username || user.username->isEmpty())
             return;
+        forgetKept(getUserPath(*user.username));
         StoreWriter::instance()->removeFolder(getUserPath(*user.username), instance(), [](bool) {});
         return;
     }
@@ -140,6 +184,7 @@ void Cache::deleteUserFiles(const User& user)
         Clock::instance()->callLater(0ms, instance(), [] { instance()->finishUserFilesDeletion(); });
         return;
     }
+    forgetKept(state().userPath);
     StoreWriter::instance()->removeFolder(state().userPath, instance(),
                                           [](bool) { instance()->finishUserFilesDeletion(); });
 }
@@ -190,12 +235,110 @@ bool Cache::isSafeFileName(const QString& name)
     return true;
 }
 
-const std::optional<AmfDictionary>& Cache::resourceMap()
+const std::optional<ResourceMap>& Cache::resourceMap()
 {
     return state().resourceMap;
 }
 
-void Cache::setResourceMap(std::optional<AmfDictionary> map)
+void Cache::setResourceMap(std::optional<ResourceMap> map)
 {
     state().resourceMap = std::move(map);
+}
+
+ResourceMap& Cache::editResourceMap()
+{
+    std::optional<ResourceMap>& map = state().resourceMap;
+    if (!map)
+        map.emplace();
+    return *map;
+}
+
+bool Cache::storeResourceMap()
+{
+    const auto& map = state().resourceMap;
+    return map && addObject(map->toStored(), KEY_RESOURCES);
+}
+
+namespace {
+
+/// The name of the file that the map lists for the key, safe in the user folder; none when it lists none.
+std::optional<std::optional<QString>> listedFileName(const QString& resKey)
+{
+    const auto& map = Cache::resourceMap();
+    const FileRecord* entry = map ? map->find(Resource::NO_LANG, resKey) : nullptr;
+    if (!entry)
+        return std::nullopt;
+    // A listed name that is not safe names no file of ours: the key is listed, and has no file.
+    return entry->fileName();
+}
+
+std::optional<QString> existingFile(const std::optional<QString>& name)
+{
+    if (!name)
+        return std::nullopt;
+    const QString path = QDir(Cache::userPath()).filePath(*name);
+    return QFileInfo(path).isFile() ? std::optional(path) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> Cache::getFileByResKey(const QString& resKey)
+{
+    const auto name = listedFileName(resKey);
+    return name ? existingFile(*name) : std::nullopt;
+}
+
+std::optional<QString> Cache::getFileUrlByResKey(const QString& resKey)
+{
+    return getFileUrlByResKey(resKey, FileUrlOptions());
+}
+
+std::optional<QString> Cache::getFileUrlByResKey(const QString& resKey, const FileUrlOptions& options)
+{
+    const auto fallback = [&]() -> std::optional<QString> {
+        if (!options.fallbackResKey)
+            return std::nullopt;
+        FileUrlOptions once = options;
+        once.fallbackResKey.reset();
+        return getFileUrlByResKey(*options.fallbackResKey, once);
+    };
+
+    const auto name = listedFileName(resKey);
+    if (!name) {
+        if (options.fallbackToUrl) {
+            if (const auto file = Resource::file(resKey))
+                return file->url();
+        }
+        return fallback();
+    }
+    const auto path = existingFile(*name);
+    if (!path)
+        return fallback();
+    if (options.excludePath)
+        return **name;
+    if (options.nativePath)
+        return QDir::toNativeSeparators(*path);
+    return QUrl::fromLocalFile(*path).toString(QUrl::FullyEncoded);
+}
+
+std::optional<QByteArray> Cache::getFileBinaryByResKey(const QString& resKey)
+{
+    const auto path = getFileByResKey(resKey);
+    if (!path)
+        return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QFile::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QString> Cache::getFileDataByResKey(const QString& resKey)
+{
+    const auto bytes = getFileBinaryByResKey(resKey);
+    if (!bytes)
+        return std::nullopt;
+    return QString::fromUtf8(*bytes);
 }

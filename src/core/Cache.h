@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResourceMap.h"
 #include "platform/amf/AmfDictionary.h"
 
 #include <QObject>
@@ -14,7 +15,8 @@ class User;
 /// The app's local persistence: the root folder, each user's folder, and the object store, which keeps
 /// one plain value per key in a file of its own, "<key>.dat", encoded in AMF3. Store files are written
 /// whole on the store's writer thread and never in place, so a crash or a full disk leaves the previous
-/// file; a read gives the value last stored, also before it reached the disk.
+/// file; a read gives the value last stored, also before it reached the disk. A value stored in this run
+/// is kept in memory while its file is the one that its write left, so that reading it costs nothing.
 class Cache : public QObject
 {
     Q_OBJECT
@@ -44,8 +46,9 @@ public:
     static void init(const QString& username = {});
 
     /// Stores `value` under `key`. False, and nothing written, for a value that is false, 0, the empty
-    /// text or null, for a key that is no plain name, and for a value that has no AMF3 form; else true,
-    /// and `done` learns later whether the file was written, unless `context` has ended by then.
+    /// text or null, and for a key that is no plain name; else true, and `done` learns later whether the
+    /// file was written, unless `context` has ended by then. The value is encoded off the app thread: one
+    /// that has no AMF3 form fails there, and `done` learns so.
     static bool addObject(const QVariant& value, const QString& key, Folder folder = Folder::User,
                           QObject* context = nullptr, WriteDone done = {});
     /// The stored value; none when there is none or it cannot be read. A damaged file is traced.
@@ -71,8 +74,40 @@ public:
 
     /// The map of downloaded files from the folder's "resources"; none after the active user's folder was
     /// deleted.
-    static const std::optional<AmfDictionary>& resourceMap();
-    static void setResourceMap(std::optional<AmfDictionary> map);
+    static const std::optional<ResourceMap>& resourceMap();
+    static void setResourceMap(std::optional<ResourceMap> map);
+    /// The map for the download queue, which alone changes it; an empty one when there is none.
+    static ResourceMap& editResourceMap();
+    /// Stores the map under "resources"; false when there is none or the write did not start.
+    static bool storeResourceMap();
+
+    // The local copies of file resources, found by key among the downloads of language "x". A key has
+    // one when the map lists it and the file that the entry names lies in the user folder: until a
+    // changed file is queued anew, that is the previous version. No lookup keeps its answer.
+
+    /// How `getFileUrlByResKey` answers.
+    struct FileUrlOptions
+    {
+        /// The platform's path of the file in place of its URL.
+        bool nativePath = false;
+        /// For a key that the map does not list, the file's address on the server.
+        bool fallbackToUrl = true;
+        /// The bare file name, for pages in the same folder; over `nativePath`.
+        bool excludePath = false;
+        /// Asked, with the same options, where this key has no answer.
+        std::optional<QString> fallbackResKey = std::nullopt;
+    };
+
+    /// The path of the cached file.
+    static std::optional<QString> getFileByResKey(const QString& resKey);
+    /// An address of the cached file; for a key that the map does not list, the remote address (by the
+    /// options), but none for a listed key whose file is missing.
+    static std::optional<QString> getFileUrlByResKey(const QString& resKey, const FileUrlOptions& options);
+    static std::optional<QString> getFileUrlByResKey(const QString& resKey);
+    /// The bytes of the cached file; none also when it cannot be read.
+    static std::optional<QByteArray> getFileBinaryByResKey(const QString& resKey);
+    /// The cached file as UTF-8 text.
+    static std::optional<QString> getFileDataByResKey(const QString& resKey);
 
 signals:
     void deleteUserFilesComplete();

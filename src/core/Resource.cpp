@@ -230,7 +230,10 @@ const Resource* Resource::find(const QString& key, Type type, const std::optiona
     if (!language)
         return nullptr;
     const Registry& registry = state().registry;
-    const auto& table = registry.tables.value(*language)[int(type)];
+    const auto tables = registry.tables.constFind(*language);
+    if (tables == registry.tables.cend())
+        return nullptr;
+    const auto& table = (*tables)[int(type)];
     const auto found = table.constFind(key);
     return found == table.cend() ? nullptr : &registry.records.at(*found);
 }

@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QPoint>
 #include <QSignalSpy>
 
 namespace {
@@ -93,6 +94,37 @@ TEST(Cache, TellsTheCallerWhetherTheWriteReachedTheDisk)
     ASSERT_SOON(stored.has_value());
     EXPECT_FALSE(*stored);
     EXPECT_FALSE(QFileInfo::exists(Cache::userPath()));
+}
+
+TEST(Cache, KeepsAStoredValueOnlyWhileItsFileIsTheOneThatItsWriteLeft)
+{
+    Edition edition;
+    edition.start();
+    const QString path = edition.storageFolder + "/content.dat";
+    QObject context;
+    std::optional<bool> stored;
+    const auto store = [&](const QVariant& value) {
+        stored.reset();
+        EXPECT_TRUE(
+            Cache::addObject(value, "content", Cache::Folder::User, &context, [&](bool ok) { stored = ok; }));
+    };
+
+    store(QVariantMap{{"n", 1}});
+    EXPECT_EQ(Cache::getObject("content"), QVariant(QVariantMap{{"n", 1}}));
+    ASSERT_SOON(stored);
+    EXPECT_EQ(Amf3::read(readFile(path)).value, QVariant(QVariantMap{{"n", 1}}));
+
+    // Another writer replaced the file: a read gives what the file holds now.
+    const QVariantMap other{{"n", 2}, {"by", "another writer"}};
+    writeFile(path, Amf3::write(other).bytes);
+    EXPECT_EQ(Cache::getObject("content"), QVariant(other));
+
+    // A value that has no stored form fails on the writer's thread, and the file stays as it was.
+    store(QVariantMap{{"n", 3}, {"point", QPoint(1, 2)}});
+    ASSERT_SOON(stored);
+    EXPECT_FALSE(*stored);
+    EXPECT_EQ(Cache::getObject("content"), QVariant(other));
+    EXPECT_EQ(Amf3::read(readFile(path)).value, QVariant(other));
 }
 
 TEST(Cache, MarksStoreFilesForNoBackupOnlyInTheGenericEdition)

@@ -165,7 +165,10 @@ TEST(Resource, ACancelledSlicedInitNeverCallsItsHandler)
         many.append(record(QString("k%1").arg(i), "en", "string", "v"));
     bool done = false;
     Resource::init(many, [&] { done = true; });
-    ASSERT_SOON(Resource::resourcesLen() > 0);
+    // One turn of the event loop at a time, so that the build is caught after its first slices.
+    for (int turn = 0; turn < 100 && Resource::resourcesLen() == 0; ++turn)
+        runPendingEvents();
+    ASSERT_GT(Resource::resourcesLen(), 0);
     Resource::cancelInit();
     const qsizetype made = Resource::resourcesLen();
     for (int i = 0; i < 20; ++i)

@@ -118,3 +118,36 @@ TEST(Preferences, ADamagedFileOpensEmptyAndANameThatIsNoPlainWordIsRefused)
     for (const QString name : {"", "../prefs", "a/b", "prefs.json"})
         EXPECT_EQ(Preferences::open(folder, name), nullptr) << name.toStdString();
 }
+
+TEST(StoreWriter, BytesMadeOnTheWritersThreadAreReadBeforeTheyAreWrittenAndNoneFailsTheWrite)
+{
+    StoreWriter* writer = StoreWriter::instance();
+    const QString path = scratchPath("made.dat");
+    writeFile(path, "before");
+    QObject context;
+    std::optional<bool> made;
+    std::optional<bool> refused;
+    const QThread* app = QThread::currentThread();
+    std::atomic<bool> madeElsewhere = false;
+    writer->write(
+        path,
+        [&]() -> std::optional<QByteArray> {
+            if (QThread::currentThread() != app)
+                madeElsewhere = true;
+            return QByteArray("made");
+        },
+        StoreWriter::Access::Default, &context, [&](bool ok) { made = ok; });
+    EXPECT_EQ(writer->read(path), QByteArray("made"));
+    ASSERT_SOON(made);
+    EXPECT_TRUE(*made);
+    EXPECT_TRUE(madeElsewhere);
+    EXPECT_EQ(readFile(path), "made");
+
+    writer->write(
+        path, []() -> std::optional<QByteArray> { return std::nullopt; }, StoreWriter::Access::Default,
+        &context, [&](bool ok) { refused = ok; });
+    EXPECT_EQ(writer->read(path), QByteArray("made"));
+    ASSERT_SOON(refused);
+    EXPECT_FALSE(*refused);
+    EXPECT_EQ(readFile(path), "made");
+}

@@ -32,6 +32,8 @@ QuickScene::~QuickScene()
     _window.reset();
     _engine.reset();
     runPendingEvents();
+    // Qt keeps a test's touch device for good unless it is deleted.
+    delete _touchScreen;
 }
 
 QQuickItem* QuickScene::load(const QByteArray& qml, const QVariantMap& properties)

@@ -40,7 +40,9 @@ void FileDownload::request(const QUrl& url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // The file is stored as sent, and its length can be held against the announced one.
     request.setRawHeader("Accept-Encoding", "identity");
-    watch(network()->get(request));
+    QNetworkReply* reply = network()->get(request);
+    reply->setReadBufferSize(READ_BUFFER_SIZE);
+    watch(reply);
 }
 
 void FileDownload::onHeaders()

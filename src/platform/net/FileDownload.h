@@ -15,6 +15,8 @@ class FileDownload : public HttpTransfer
 
 public:
     static constexpr int MAX_REDIRECTS = 10;
+    /// Bytes held in memory between the network and the file: a large file costs no more memory.
+    static constexpr qint64 READ_BUFFER_SIZE = 4 << 20;
 
     explicit FileDownload(QNetworkAccessManager* network, QObject* parent = nullptr);
 

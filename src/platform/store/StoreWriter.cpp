@@ -54,18 +54,25 @@ void StoreWriter::stop()
 
 void StoreWriter::write(const QString& path, const QByteArray& bytes, Access access)
 {
-    queue(absolute(path), {bytes, access, 0, {}});
+    queue(absolute(path), {bytes, {}, access, 0, {}});
 }
 
 void StoreWriter::write(const QString& path, const QByteArray& bytes, Access access, QObject* context,
                         std::function<void(bool)> done)
 {
-    queue(absolute(path), {bytes, access, 0, {onAppThread(context, std::move(done))}});
+    queue(absolute(path), {bytes, {}, access, 0, {onAppThread(context, std::move(done))}});
+}
+
+void StoreWriter::write(const QString& path, Encoder encode, Access access, QObject* context,
+                        std::function<void(bool)> done)
+{
+    queue(absolute(path),
+          {std::nullopt, std::move(encode), access, 0, {onAppThread(context, std::move(done))}});
 }
 
 void StoreWriter::remove(const QString& path)
 {
-    queue(absolute(path), {std::nullopt, Access::Default, 0, {}});
+    queue(absolute(path), {std::nullopt, {}, Access::Default, 0, {}});
 }
 
 void StoreWriter::queue(const QString& path, Pending pending)
@@ -77,7 +84,7 @@ void StoreWriter::queue(const QString& path, Pending pending)
     // their bytes at once.
     const auto replaced = _pending.constFind(path);
     if (replaced != _pending.cend()) {
-        if (pending.bytes)
+        if (!pending.removes())
             pending.done = replaced->done + pending.done;
         else
             report(replaced->done, false);
@@ -123,11 +130,20 @@ void StoreWriter::removeFolder(const QString& folder, QObject* context, std::fun
 std::optional<QByteArray> StoreWriter::read(const QString& path) const
 {
     const QString file = absolute(path);
+    Encoder encode;
     {
         const QMutexLocker lock(&_mutex);
         const auto pending = _pending.constFind(file);
-        if (pending != _pending.cend())
+        if (pending != _pending.cend() && !pending->encode)
             return pending->bytes;
+        if (pending != _pending.cend())
+            encode = pending->encode;
+    }
+    // Outside the lock, so that the writer goes on meanwhile. Bytes that cannot be made will not be
+    // written either: the file keeps what it holds.
+    if (encode) {
+        if (auto bytes = encode())
+            return bytes;
     }
     QFile input(file);
     if (!input.open(QFile::ReadOnly))
@@ -187,10 +203,13 @@ void StoreWriter::carryOut(const QString& path, quint64 number)
 
     bool done = true;
     QString error;
-    if (!pending.bytes) {
+    if (pending.removes()) {
         QFile file(path);
         done = !file.exists() || file.remove();
         error = file.errorString();
+    } else if (pending.encode && !(pending.bytes = pending.encode())) {
+        done = false;
+        error = "the value has no stored form";
     } else {
         QSaveFile file(path);
         done = file.open(QFile::WriteOnly)

@@ -33,6 +33,13 @@ public:
     /// file now holds these bytes or those of a later write that took their place.
     void write(const QString& path, const QByteArray& bytes, Access access, QObject* context,
                std::function<void(bool written)> done);
+    /// Makes the bytes of a write. It runs on the writer's thread, or on the thread of a `read` that comes
+    /// first, perhaps on both at once; none fails the write.
+    using Encoder = std::function<std::optional<QByteArray>()>;
+    /// As `write`, but the bytes are made by `encode` on the writer's thread, so that the app thread does
+    /// not wait while a large value is encoded.
+    void write(const QString& path, Encoder encode, Access access, QObject* context,
+               std::function<void(bool written)> done);
     /// Queues the removal of the file `path`.
     void remove(const QString& path);
     /// Removes `folder` with everything in it. `done` runs on the app thread with whether nothing of it
@@ -55,7 +62,10 @@ private:
 
     struct Pending
     {
-        std::optional<QByteArray> bytes; // none: to be removed
+        bool removes() const { return !bytes && !encode; }
+
+        std::optional<QByteArray> bytes;
+        Encoder encode; // neither bytes nor this: to be removed
         Access access = Access::Default;
         quint64 number = 0;
         /// Of this write and of the earlier ones that it replaced.
