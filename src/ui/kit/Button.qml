@@ -10,7 +10,7 @@ T.Button {
     property string styleName
     readonly property look look: Styled.look
     readonly property bool showsIcon: display !== T.AbstractButton.TextOnly && String(icon.source) !== ""
-    readonly property bool showsText: display !== T.AbstractButton.IconOnly && text !== ""
+    readonly property bool showsText: display !== T.AbstractButton.IconOnly && text !== "" && look.showsText
     readonly property color textColor: !enabled ? look.textDisabled : down ? look.textDown
                                      : checked ? look.textChecked : look.text
 
@@ -26,24 +26,37 @@ T.Button {
     spacing: look.spacing
     font: look.font
     focusPolicy: Qt.StrongFocus
-    icon.source: down && look.iconDown !== "" ? look.iconDown : look.icon
+    icon.source: !enabled && look.iconDisabled !== "" ? look.iconDisabled
+               : checked && down && look.iconCheckedDown !== "" ? look.iconCheckedDown
+               : checked && look.iconChecked !== "" ? look.iconChecked
+               : down && look.iconDown !== "" ? look.iconDown : look.icon
     Accessible.name: text
 
-    contentItem: Row {
-        spacing: control.showsIcon && control.showsText ? control.spacing : 0
+    // The icon before the text, or above it; the two placed as the look aligns them.
+    contentItem: Item {
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
 
-        Image {
+        Grid {
+            x: control.look.horizontalAlignment === Qt.AlignHCenter ? (parent.width - width) / 2
+             : control.look.horizontalAlignment === Qt.AlignRight ? parent.width - width : 0
             anchors.verticalCenter: parent.verticalCenter
-            source: control.icon.source
-            visible: control.showsIcon
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.text
-            visible: control.showsText
-            font: control.font
-            color: control.textColor
-            elide: Text.ElideRight
+            columns: control.look.iconAbove ? 1 : 2
+            spacing: control.showsIcon && control.showsText ? control.spacing : 0
+            horizontalItemAlignment: Grid.AlignHCenter
+            verticalItemAlignment: Grid.AlignVCenter
+
+            Image {
+                source: control.icon.source
+                visible: control.showsIcon
+            }
+            Text {
+                text: control.text
+                visible: control.showsText
+                font: control.font
+                color: control.textColor
+                elide: Text.ElideRight
+            }
         }
     }
 
@@ -53,5 +66,13 @@ T.Button {
         radius: control.look.radius
         border.width: control.visualFocus ? Math.max(2, control.look.borderWidth) : control.look.borderWidth
         border.color: control.visualFocus ? control.look.focus : control.look.border
+
+        Skin {
+            anchors.fill: parent
+            look: control.look
+            down: control.down
+            checked: control.checked
+            disabled: !control.enabled
+        }
     }
 }

@@ -45,5 +45,12 @@ T.TextField {
         radius: control.look.radius
         border.width: control.activeFocus ? Math.max(2, control.look.borderWidth) : control.look.borderWidth
         border.color: control.activeFocus ? control.look.focus : control.look.border
+
+        Skin {
+            anchors.fill: parent
+            look: control.look
+            down: control.activeFocus
+            disabled: !control.enabled
+        }
     }
 }

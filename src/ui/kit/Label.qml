@@ -20,7 +20,10 @@ T.Label {
     font: look.font
     color: enabled ? look.text : look.textDisabled
     linkColor: look.accent
-    textFormat: Text.PlainText
+    horizontalAlignment: look.horizontalAlignment
+    wrapMode: look.wrap ? Text.Wrap : Text.NoWrap
+    // Plain unless the style reads its texts as simple HTML.
+    textFormat: look.richText ? Text.StyledText : Text.PlainText
 
     background: Rectangle {
         color: control.look.background

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QRectF>
 #include <QtQmlIntegration>
 
 /// How a control looks: the colours of its parts in each state, its font, sizes and pictures. The theme
@@ -41,6 +42,30 @@ struct Look
     /// Addresses of pictures; empty for none.
     Q_PROPERTY(QString icon MEMBER icon)
     Q_PROPERTY(QString iconDown MEMBER iconDown)
+    /// The icon while selected, pressed and selected, and disabled; empty ones fall back to `icon`.
+    Q_PROPERTY(QString iconChecked MEMBER iconChecked)
+    Q_PROPERTY(QString iconCheckedDown MEMBER iconCheckedDown)
+    Q_PROPERTY(QString iconDisabled MEMBER iconDisabled)
+    /// The icon stands above the text rather than before it.
+    Q_PROPERTY(bool iconAbove MEMBER iconAbove)
+    /// Pictures of the box behind the control, by the states above (for a text input, "down" is while it
+    /// has the focus); empty for none, where the colours show. A selected control shows `skinChecked` also
+    /// while pressed, and a disabled one without `skinDisabled` its other skin.
+    Q_PROPERTY(QString skin MEMBER skin)
+    Q_PROPERTY(QString skinDown MEMBER skinDown)
+    Q_PROPERTY(QString skinChecked MEMBER skinChecked)
+    Q_PROPERTY(QString skinDisabled MEMBER skinDisabled)
+    /// The stretchable middle of the skins, in the skin picture's pixels: the edges around it keep their
+    /// size. Empty: the whole picture stretches.
+    Q_PROPERTY(QRectF skinGrid MEMBER skinGrid)
+    /// Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight, for the text and the content.
+    Q_PROPERTY(int horizontalAlignment MEMBER horizontalAlignment)
+    Q_PROPERTY(bool wrap MEMBER wrap)
+    /// The text is read as simple HTML, not as plain text.
+    Q_PROPERTY(bool richText MEMBER richText)
+    Q_PROPERTY(bool showsText MEMBER showsText)
+    /// Whether a tap selects a button: 1 yes, 0 no, -1 as the control itself says.
+    Q_PROPERTY(int toggle MEMBER toggle)
 
 public:
     QColor background = Qt::transparent;
@@ -67,6 +92,20 @@ public:
     qreal partSize = 0;
     QString icon;
     QString iconDown;
+    QString iconChecked;
+    QString iconCheckedDown;
+    QString iconDisabled;
+    bool iconAbove = false;
+    QString skin;
+    QString skinDown;
+    QString skinChecked;
+    QString skinDisabled;
+    QRectF skinGrid;
+    int horizontalAlignment = Qt::AlignLeft;
+    bool wrap = false;
+    bool richText = false;
+    bool showsText = true;
+    int toggle = -1;
 
     /// The same padding on all four sides.
     void setPadding(qreal all) { paddingTop = paddingBottom = paddingLeft = paddingRight = all; }

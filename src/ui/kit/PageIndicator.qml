@@ -33,11 +33,21 @@ T.Control {
 
             Rectangle {
                 required property int index
+                readonly property bool current: index === control.currentIndex
 
                 implicitWidth: control.look.partSize
                 implicitHeight: control.look.partSize
                 radius: width / 2
-                color: index === control.currentIndex ? control.look.backgroundChecked : control.look.background
+                color: control.look.icon !== "" ? "transparent"
+                     : current ? control.look.backgroundChecked : control.look.background
+
+                Image {
+                    anchors.fill: parent
+                    visible: control.look.icon !== ""
+                    sourceSize.width: width
+                    sourceSize.height: height
+                    source: parent.current && control.look.iconChecked !== "" ? control.look.iconChecked : control.look.icon
+                }
             }
         }
     }

@@ -49,13 +49,25 @@ T.ComboBox {
         }
     }
 
-    indicator: Rectangle {
+    indicator: Item {
         x: control.width - width - control.look.paddingRight
         y: (control.height - height) / 2
         width: control.look.partSize
-        height: control.look.partSize / 2
-        radius: height / 2
-        color: control.look.accent
+        height: control.look.icon !== "" ? control.look.partSize : control.look.partSize / 2
+
+        Image {
+            anchors.fill: parent
+            visible: control.look.icon !== ""
+            sourceSize.width: width
+            sourceSize.height: height
+            source: control.down && control.look.iconDown !== "" ? control.look.iconDown : control.look.icon
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: control.look.icon === ""
+            radius: height / 2
+            color: control.look.accent
+        }
     }
 
     contentItem: Text {
@@ -72,6 +84,13 @@ T.ComboBox {
         radius: control.look.radius
         border.width: control.visualFocus ? Math.max(2, control.look.borderWidth) : control.look.borderWidth
         border.color: control.visualFocus ? control.look.focus : control.look.border
+
+        Skin {
+            anchors.fill: parent
+            look: control.look
+            down: control.down || control.popup.visible
+            disabled: !control.enabled
+        }
     }
 
     popup: T.Popup {

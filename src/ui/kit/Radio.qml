@@ -24,23 +24,40 @@ T.RadioButton {
     font: look.font
     focusPolicy: Qt.StrongFocus
 
-    indicator: Rectangle {
+    indicator: Item {
         x: control.leftPadding
         y: control.topPadding + (control.availableHeight - height) / 2
         implicitWidth: control.look.partSize
         implicitHeight: control.look.partSize
-        radius: width / 2
-        color: control.down ? control.look.backgroundDown : control.look.background
-        border.width: control.visualFocus ? Math.max(2, control.look.borderWidth) : control.look.borderWidth
-        border.color: control.visualFocus ? control.look.focus : control.look.border
+
+        // The look's pictures of the box, where it has them.
+        Image {
+            anchors.fill: parent
+            visible: control.look.icon !== ""
+            sourceSize.width: width
+            sourceSize.height: height
+            source: !control.enabled && control.look.iconDisabled !== "" ? control.look.iconDisabled
+                  : control.checked && control.down && control.look.iconCheckedDown !== "" ? control.look.iconCheckedDown
+                  : control.checked && control.look.iconChecked !== "" ? control.look.iconChecked
+                  : control.down && control.look.iconDown !== "" ? control.look.iconDown : control.look.icon
+        }
 
         Rectangle {
-            anchors.centerIn: parent
-            width: parent.width / 2
-            height: width
+            anchors.fill: parent
+            visible: control.look.icon === ""
             radius: width / 2
-            color: control.look.accent
-            visible: control.checked
+            color: control.down ? control.look.backgroundDown : control.look.background
+            border.width: control.visualFocus ? Math.max(2, control.look.borderWidth) : control.look.borderWidth
+            border.color: control.visualFocus ? control.look.focus : control.look.border
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: parent.width / 2
+                height: width
+                radius: width / 2
+                color: control.look.accent
+                visible: control.checked
+            }
         }
     }
 

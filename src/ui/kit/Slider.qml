@@ -25,8 +25,10 @@ T.Slider {
         Rectangle {
             x: control.leftPadding + (control.horizontal ? 0 : (control.availableWidth - width) / 2)
             y: control.topPadding + (control.horizontal ? (control.availableHeight - height) / 2 : 0)
-            width: control.horizontal ? control.availableWidth : control.look.partSize / 4
-            height: control.horizontal ? control.look.partSize / 4 : control.availableHeight
+            // A slider with a pictured handle gives its track's thickness as its part size.
+            readonly property real thickness: control.look.icon !== "" ? control.look.partSize : control.look.partSize / 4
+            width: control.horizontal ? control.availableWidth : thickness
+            height: control.horizontal ? thickness : control.availableHeight
             radius: Math.min(width, height) / 2
             color: control.look.background
 
@@ -46,11 +48,18 @@ T.Slider {
                                                      : (control.availableWidth - width) / 2)
         y: control.topPadding + (control.horizontal ? (control.availableHeight - height) / 2
                                                     : control.visualPosition * (control.availableHeight - height))
-        implicitWidth: control.look.partSize
-        implicitHeight: control.look.partSize
+        implicitWidth: control.look.icon !== "" ? children[0].implicitWidth : control.look.partSize
+        implicitHeight: control.look.icon !== "" ? children[0].implicitHeight : control.look.partSize
         radius: width / 2
-        color: control.pressed ? control.look.backgroundDown : control.look.backgroundChecked
+        color: control.look.icon !== "" ? "transparent"
+             : control.pressed ? control.look.backgroundDown : control.look.backgroundChecked
         border.width: control.visualFocus ? Math.max(2, control.look.borderWidth) : control.look.borderWidth
         border.color: control.visualFocus ? control.look.focus : control.look.border
+
+        Image {
+            anchors.centerIn: parent
+            visible: control.look.icon !== ""
+            source: control.pressed && control.look.iconDown !== "" ? control.look.iconDown : control.look.icon
+        }
     }
 }

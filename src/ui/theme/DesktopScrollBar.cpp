@@ -1,0 +1,124 @@
+#include "ui/theme/DesktopScrollBar.h"
+
+#include "core/Environment.h"
+#include "core/Units.h"
+
+#include <QWheelEvent>
+
+#include <algorithm>
+
+DesktopScrollBar::DesktopScrollBar(QQuickItem* list, bool vertical)
+    : ViewItem("ScrollBar", moduleFile("Kestrova.Theme", "DesktopScrollBarView.qml"))
+    , _list(list)
+    , _vertical(vertical)
+{
+    setZ(1);
+    const char* changes[] = {SIGNAL(contentYChanged()),      SIGNAL(contentXChanged()),
+                             SIGNAL(contentHeightChanged()), SIGNAL(contentWidthChanged()),
+                             SIGNAL(heightChanged()),        SIGNAL(widthChanged())};
+    for (const char* change : changes)
+        connect(list, change, this, SIGNAL(scrolled()));
+    connect(list, &QQuickItem::widthChanged, this, &DesktopScrollBar::place);
+    connect(list, &QQuickItem::heightChanged, this, &DesktopScrollBar::place);
+    // The list no longer follows drags; the wheel moves it through the bar.
+    list->setProperty("interactive", false);
+    list->installEventFilter(this);
+    // Added to the list once it is whole, so that it reaches the stage as a scroll bar.
+    setParentItem(list);
+    place();
+}
+
+DesktopScrollBar* DesktopScrollBar::addVerticalScrollbars(QQuickItem* list)
+{
+    return add(list, true);
+}
+
+DesktopScrollBar* DesktopScrollBar::addHorizontalScrollbars(QQuickItem* list)
+{
+    return add(list, false);
+}
+
+DesktopScrollBar* DesktopScrollBar::add(QQuickItem* list, bool vertical)
+{
+    if (!list || !Environment::isDesktop())
+        return nullptr;
+    return new DesktopScrollBar(list, vertical);
+}
+
+double DesktopScrollBar::extent() const
+{
+    return _list ? (_vertical ? _list->height() : _list->width()) : 0;
+}
+
+double DesktopScrollBar::contentExtent() const
+{
+    return _list ? _list->property(_vertical ? "contentHeight" : "contentWidth").toDouble() : 0;
+}
+
+double DesktopScrollBar::offset() const
+{
+    return _list ? _list->property(_vertical ? "contentY" : "contentX").toDouble() : 0;
+}
+
+void DesktopScrollBar::setOffset(double offset)
+{
+    const double end = std::max(0.0, contentExtent() - extent());
+    if (_list)
+        _list->setProperty(_vertical ? "contentY" : "contentX", std::clamp(offset, 0.0, end));
+}
+
+double DesktopScrollBar::position() const
+{
+    const double whole = contentExtent();
+    return whole > 0 ? std::clamp(offset() / whole, 0.0, 1.0) : 0;
+}
+
+double DesktopScrollBar::visibleSize() const
+{
+    const double whole = contentExtent();
+    return whole > 0 ? std::clamp(extent() / whole, 0.0, 1.0) : 1;
+}
+
+void DesktopScrollBar::step(int steps)
+{
+    setOffset(offset() + steps * dip(STEP * 2));
+}
+
+void DesktopScrollBar::scrollTo(double position)
+{
+    setOffset(position * contentExtent());
+}
+
+void DesktopScrollBar::dragThumb(double from, double pixels, double travel)
+{
+    scrollTo(from + pixels / std::max(1.0, travel) * (1 - visibleSize()));
+}
+
+void DesktopScrollBar::place()
+{
+    if (!_list)
+        return;
+    const double thickness = dip(24);
+    if (_vertical) {
+        setPosition({_list->width() - thickness, 0});
+        setSize({thickness, _list->height()});
+    } else {
+        setPosition({0, _list->height() - thickness});
+        setSize({_list->width(), thickness});
+    }
+}
+
+bool DesktopScrollBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _list && event->type() == QEvent::Wheel) {
+        const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+        const int turn = _vertical ? delta.y() : (delta.x() != 0 ? delta.x() : delta.y());
+        if (turn != 0) {
+            // A notch is 120; towards the user scrolls towards the end.
+            setOffset(offset() - turn / 120.0 * dip(STEP * 2));
+            event->accept();
+            return true;
+        }
+    }
+    return ViewItem::eventFilter(watched, event);
+}

@@ -1,0 +1,193 @@
+#include "quicksupport/QuickScene.h"
+#include "support/Test.h"
+#include "ui/ThemeEdition.h"
+#include "ui/theme/DesktopScrollBar.h"
+#include "ui/theme/FittedImageLoader.h"
+#include "ui/theme/LayoutQuad.h"
+#include "ui/theme/ThemeImages.h"
+#include "ui/theme/VSpacer.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+
+namespace {
+
+/// A 400 by 200 picture: a red quarter on the left, a green half in the middle, a blue quarter on the right.
+QString writeBands()
+{
+    QImage image(400, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 100, 200, Qt::red);
+    painter.fillRect(100, 0, 200, 200, Qt::green);
+    painter.fillRect(300, 0, 100, 200, Qt::blue);
+    painter.end();
+    const QString path = scratchPath("bands.png");
+    EXPECT_TRUE(image.save(path));
+    return path;
+}
+
+const QByteArray FITTED = R"(
+import QtQuick
+import Kestrova.Theme
+
+Rectangle {
+    color: "#000000"
+    property string picture
+    FittedImageLoader { objectName: "cover"; x: 0; y: 0; width: 100; height: 100; source: picture }
+    FittedImageLoader { objectName: "fit"; x: 200; y: 0; width: 100; height: 100; source: picture; seamless: false }
+    FittedImageLoader { objectName: "tinted"; x: 0; y: 200; width: 100; height: 100; source: picture; color: "#808080" }
+    FittedImageLoader { objectName: "unsized" }
+}
+)";
+
+} // namespace
+
+TEST(FittedImageLoader, PlacesThePictureCentredCoveringOrFittingTheBox)
+{
+    const struct
+    {
+        QSizeF picture, box;
+        bool seamless;
+        QRectF placed;
+    } cases[] = {
+        {{400, 200}, {100, 100}, true, {-50, 0, 200, 100}},
+        {{400, 200}, {100, 100}, false, {0, 25, 100, 50}},
+        {{200, 400}, {100, 100}, true, {0, -50, 100, 200}},
+        {{100, 100}, {300, 100}, false, {100, 0, 100, 100}},
+        {{100, 100}, {300, 100}, true, {0, -100, 300, 300}},
+        {{}, {100, 100}, true, {}},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(FittedImageLoader::fit(example.picture, example.box, example.seamless), example.placed)
+            << example.picture.width() << "x" << example.picture.height() << " seamless " << example.seamless;
+}
+
+TEST(FittedImageLoader, LoadsThePictureAtTheSizeShownAndCutsItToTheBox)
+{
+    ThemeEdition edition(ThemeEdition::KESTROVA);
+    QuickScene scene({400, 400});
+    ThemeImages::install(scene.engine());
+    scene.load(FITTED, {{"picture", QUrl::fromLocalFile(writeBands()).toString()}});
+    auto* cover = scene.find<FittedImageLoader>("cover");
+    auto* fit = scene.find<FittedImageLoader>("fit");
+    auto* unsized = scene.find<FittedImageLoader>("unsized");
+    ASSERT_TRUE(cover && fit && unsized);
+    ASSERT_SOON(cover->isLoaded() && fit->isLoaded() && scene.find<FittedImageLoader>("tinted")->isLoaded());
+    EXPECT_EQ(cover->loaderRect(), QRectF(-50, 0, 200, 100));
+    EXPECT_EQ(unsized->size(), QSizeF(32, 32));
+
+    const QImage shot = scene.grab();
+    // Covering: only the green middle shows. Fitting: a band of the box stays free above and below.
+    for (const int x : {2, 50, 97})
+        EXPECT_EQ(shot.pixelColor(x, 50), QColor(Qt::green)) << x;
+    EXPECT_EQ(shot.pixelColor(250, 10), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(250, 90), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(210, 50), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(290, 50), QColor(Qt::blue));
+    // Tinted in the theme's provider: green times grey.
+    EXPECT_EQ(shot.pixelColor(50, 250), QColor(0, 0x80, 0));
+
+    // Setting the source it has loads nothing anew.
+    QSignalSpy changes(cover, &FittedImageLoader::sourceChanged);
+    cover->setSource(cover->source());
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_TRUE(cover->isLoaded());
+}
+
+TEST(FittedImageLoader, TellsWhenThePictureCannotBeLoaded)
+{
+    allowWarning("Cannot open");
+    allowWarning("Error decoding");
+    QuickScene scene({200, 200});
+    scene.load(R"(
+import QtQuick
+import Kestrova.Theme
+FittedImageLoader { width: 100; height: 100 }
+)");
+    auto* loader = qobject_cast<FittedImageLoader*>(scene.root());
+    ASSERT_TRUE(loader);
+    QSignalSpy errors(loader, &FittedImageLoader::error);
+    loader->setSource(QUrl::fromLocalFile(scratchPath("missing.png")).toString());
+    ASSERT_SOON(errors.count() == 1);
+    EXPECT_FALSE(loader->isLoaded());
+}
+
+TEST(LayoutUtilities, ASpacerIsAnUntouchableGapAndAQuadFillsItsSize)
+{
+    VSpacer spacer(20);
+    EXPECT_EQ(spacer.size(), QSizeF(1, 20));
+    EXPECT_EQ(spacer.implicitHeight(), 20);
+    EXPECT_EQ(spacer.acceptedMouseButtons(), Qt::NoButton);
+    EXPECT_FALSE(spacer.acceptTouchEvents());
+
+    QuickScene scene({300, 100});
+    scene.load(R"(
+import QtQuick
+import Kestrova.Theme
+Rectangle { color: "#ffffff"; LayoutQuad { objectName: "quad"; width: 10; height: 10; color: "#336699" } }
+)");
+    auto* quad = scene.find<LayoutQuad>("quad");
+    ASSERT_TRUE(quad);
+    quad->setSize({200, 1});
+    const QImage shot = scene.grab();
+    EXPECT_EQ(shot.pixelColor(199, 0), QColor(0x33, 0x66, 0x99));
+    EXPECT_EQ(shot.pixelColor(100, 1), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(200, 0), QColor(Qt::white));
+}
+
+namespace {
+
+const QByteArray LIST = R"(
+import QtQuick
+import Kestrova.Kit
+Stage {
+    ListView {
+        objectName: "list"
+        width: 300; height: 200
+        model: 100
+        delegate: Rectangle { required property int index; width: 300; height: 20; color: index % 2 ? "#eeeeee" : "#ffffff" }
+    }
+}
+)";
+
+} // namespace
+
+TEST(DesktopScrollBar, GivesDesktopListsAPermanentBarDrivenByTheMouse)
+{
+    ThemeEdition edition(ThemeEdition::KESTROVA);
+    EXPECT_EQ(DesktopScrollBar::addVerticalScrollbars(nullptr), nullptr);
+    QuickScene scene({400, 300});
+    ThemeImages::install(scene.engine());
+    scene.load(LIST);
+    QQuickItem* list = scene.find("list");
+    DesktopScrollBar* bar = DesktopScrollBar::addVerticalScrollbars(list);
+    ASSERT_TRUE(bar);
+    runPendingEvents();
+    EXPECT_FALSE(list->property("interactive").toBool());
+    EXPECT_EQ(bar->x() + bar->width(), list->width());
+    EXPECT_DOUBLE_EQ(bar->visibleSize(), 0.1);
+
+    auto* increment = bar->findChild<QQuickItem*>("increment");
+    ASSERT_TRUE(increment);
+    scene.click(increment);
+    EXPECT_GT(list->property("contentY").toDouble(), 0);
+    const double afterStep = list->property("contentY").toDouble();
+    scene.wheel(QuickScene::pointIn(list), -2);
+    EXPECT_GT(list->property("contentY").toDouble(), afterStep);
+    EXPECT_GT(bar->position(), 0);
+    scene.keepScreenshot("desktop-scroll-bar");
+    bar->scrollTo(2);
+    EXPECT_EQ(list->property("contentY").toDouble(), 1800);
+    EXPECT_DOUBLE_EQ(bar->position(), 0.9);
+}
+
+TEST(DesktopScrollBar, LeavesListsOfPhonesAsTheyAre)
+{
+    ThemeEdition edition(ThemeEdition::KESTROVA, themePhoneFacts());
+    QuickScene scene({400, 300});
+    scene.load(LIST);
+    QQuickItem* list = scene.find("list");
+    EXPECT_EQ(DesktopScrollBar::addVerticalScrollbars(list), nullptr);
+    EXPECT_EQ(DesktopScrollBar::addHorizontalScrollbars(list), nullptr);
+    EXPECT_TRUE(list->property("interactive").toBool());
+}
