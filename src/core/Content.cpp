@@ -7,7 +7,7 @@
 #include "core/ResetController.h"
 #include "core/Resource.h"
 #include "core/Sorter.h"
-#include "core/Tracking.h"
+#include "core/Tracker.h"
 #include "core/User.h"
 #include "core/UserInterface.h"
 #include "models/PlainValue.h"
@@ -393,7 +393,7 @@ bool Content::view(const ContentPtr& content)
     const auto open = [&](ViewerKind kind, const auto& record) {
         ui.openViewer(ViewerRequest{kind, content->id, record});
     };
-    const auto track = [&] { Tracking::track(Tracking::CONTENT_VIEWED, content->id); };
+    const auto track = [&] { Tracker::track(Tracker::Event::View, content->id); };
 
     if (!content->isType(TYPE_MOVIE) && !content->isType(TYPE_SOUND) && !content->isType(TYPE_PDF)
         && !content->isType(TYPE_PRESENTATION) && !content->isType(TYPE_URL))

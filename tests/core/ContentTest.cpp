@@ -5,7 +5,7 @@
 #include "core/Environment.h"
 #include "core/ProgressWatcher.h"
 #include "core/ResetController.h"
-#include "core/Tracking.h"
+#include "core/Tracker.h"
 #include "core/User.h"
 #include "platform/Clock.h"
 #include "platform/device/SimulatedReachability.h"
@@ -28,17 +28,20 @@ QStringList ids(const ContentList& list)
     return result;
 }
 
-/// Records what `Tracking` is given, as "code value" lines.
+/// What the tracker has queued since the last `clear`, as "code value" lines.
 struct TrackingLog
 {
-    TrackingLog()
+    QStringList lines() const
     {
-        Tracking::setRecorder([this](int code, const QString& value, const std::optional<QString>&) {
-            lines.append(QString("%1 %2").arg(code).arg(value));
-        });
+        QStringList lines;
+        for (const Tracker::Entry& entry : Tracker::tracks().value_or(QList<Tracker::Entry>()).mid(_from))
+            lines.append(QString("%1 %2").arg(entry.code).arg(entry.value));
+        return lines;
     }
-    ~TrackingLog() { Tracking::setRecorder({}); }
-    QStringList lines;
+    void clear() { _from = Tracker::tracks() ? Tracker::tracks()->size() : 0; }
+
+private:
+    qsizetype _from = 0;
 };
 
 } // namespace
@@ -324,7 +327,7 @@ TEST(Content, ViewOpensTheViewerOfTheTypeTracksItAndStampsTheHistory)
         storeAnswer(items);
         Content::init(items);
         ui.calls.clear();
-        tracking.lines.clear();
+        tracking.clear();
         const ContentPtr content = Content::withId(id);
         const std::string which = QDebug::toString(example.fields).toStdString();
 
@@ -332,7 +335,7 @@ TEST(Content, ViewOpensTheViewerOfTheTypeTracksItAndStampsTheHistory)
         if (example.kind) {
             EXPECT_EQ(ui.calls, QStringList{QString("viewer %1 %2").arg(int(*example.kind)).arg(id)})
                 << which;
-            EXPECT_EQ(tracking.lines, QStringList{"200 " + id}) << which;
+            EXPECT_EQ(tracking.lines(), QStringList{"200 " + id}) << which;
             EXPECT_EQ(content->historyTime, double(Clock::instance()->now())) << which;
             EXPECT_EQ(Cache::getObject(Cache::KEY_CONTENT)
                           ->toMap()
@@ -345,7 +348,7 @@ TEST(Content, ViewOpensTheViewerOfTheTypeTracksItAndStampsTheHistory)
                 << which;
         } else {
             EXPECT_TRUE(ui.calls.isEmpty()) << which;
-            EXPECT_TRUE(tracking.lines.isEmpty()) << which;
+            EXPECT_TRUE(tracking.lines().isEmpty()) << which;
             EXPECT_FALSE(content->historyTime > 0) << which;
             EXPECT_TRUE(content->synced) << which;
         }
@@ -388,7 +391,7 @@ TEST(Content, ACustomPresentationIsNeverTrackedAndAsksFirstWhenItWasModified)
     ui.calls.clear();
     EXPECT_TRUE(Content::view(changed));
     EXPECT_EQ(ui.calls, QStringList{"viewer 0 changed"});
-    EXPECT_TRUE(tracking.lines.isEmpty());
+    EXPECT_TRUE(tracking.lines().isEmpty());
 }
 
 namespace {
