@@ -30,7 +30,7 @@ Dialog* shown(AppStage& app, Dialog* dialog)
 {
     dialog->show();
     app.settle();
-    app.advance(ADialog::CONTENT_FADE);
+    app.advance(ADialog::CONTENT_FADE + 50ms);
     return dialog;
 }
 
