@@ -80,9 +80,33 @@ TEST(ConfirmDialog, AnswersOkWithItsButtonAndCancelWithItsButtonEscapeOrBack)
     }
 }
 
-TEST(ConfirmDialog, StacksItsButtonsOnPhonesWithOkOnTop)
+TEST(ConfirmDialog, AnswersATapOnOkAndTakesTheBackKeyForCancel)
 {
-    for (const auto& [device, stacked] : {std::pair{"android-phone", true}, {"android-tablet", false}}) {
+    AppStage app("android-phone");
+    QSignalSpy ok(shown(app, ConfirmDialog::create("dialog_title_logout")), &ConfirmDialog::ok);
+    app.scene().tap(part(ADialog::focusedDialog(), "okButton"));
+    EXPECT_EQ(ok.count(), 1);
+    runPendingEvents();
+
+    auto* question = shown(app, ConfirmDialog::create("dialog_title_logout"));
+    QSignalSpy cancel(question, &ConfirmDialog::cancel);
+    // The phone's Back key, which Escape stands for on this keyboard.
+    app.scene().key(Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 1);
+}
+
+class ConfirmButtons : public testing::TestWithParam<std::pair<const char*, bool>>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, ConfirmButtons,
+                         testing::Values(std::pair{"android-phone", true},
+                                         std::pair{"android-tablet", false}));
+
+TEST_P(ConfirmButtons, StackOnPhonesWithOkOnTopAndStandSideBySideElsewhere)
+{
+    const auto [device, stacked] = GetParam();
+    {
         AppStage app(device);
         auto* question =
             shown(app, ConfirmDialog::create("dialog_title_logout", "dialog_description_logout"));

@@ -4,6 +4,7 @@
 #include "platform/Trace.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QUrlQuery>
 
 AtlasImages::AtlasImages()
@@ -14,6 +15,16 @@ void AtlasImages::install(QQmlEngine& engine)
 {
     if (!engine.imageProvider(PROVIDER))
         engine.addImageProvider(PROVIDER, new AtlasImages);
+}
+
+void AtlasImages::installFor(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (QQmlEngine* engine = qmlEngine(item)) {
+            install(*engine);
+            return;
+        }
+    }
 }
 
 QUrl AtlasImages::address(const QString& name, std::optional<QColor> tint)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QQmlEngine;
+class QQuickItem;
 
 /// Gives QML the pictures of the edition's texture atlas, at the size shown and, where asked, tinted:
 /// the software renderer draws no shader effects, so a tint is drawn into the picture once and cached.
@@ -18,8 +19,11 @@ public:
 
     AtlasImages();
 
-    /// Adds the provider to `engine`, once.
+    /// Adds the provider to `engine`, once. The app does so at its start; controls that show atlas
+    /// pictures make sure of it on reaching a scene.
     static void install(QQmlEngine& engine);
+    /// Adds it to the engine of the scene that `item` belongs to, if any.
+    static void installFor(const QQuickItem* item);
     /// The address of the atlas picture of that name; none, and a trace line, when the atlas lacks it.
     static QUrl address(const QString& name, std::optional<QColor> tint = std::nullopt);
 

@@ -37,3 +37,11 @@ void Spinner::loadFrames()
     const QSize frame = textures.isEmpty() ? QSize(1, 1) : textures.first().frame.size();
     setImplicitSize(width, frame.width() > 0 ? width * frame.height() / frame.width() : width);
 }
+
+void Spinner::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    // Before the view is made, which shows the frames.
+    if (change == ItemSceneChange && data.window)
+        AtlasImages::installFor(this);
+    ViewItem::itemChange(change, data);
+}

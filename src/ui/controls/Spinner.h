@@ -30,6 +30,9 @@ signals:
     void frameChanged();
     void tintChanged();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
 private:
     void loadFrames();
 

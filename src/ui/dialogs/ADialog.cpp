@@ -102,8 +102,7 @@ void ADialog::show()
         trace(QString("No stage to show %1 on").arg(metaObject()->className()));
         return;
     }
-    if (QQmlEngine* engine = qmlEngine(Stage::current()))
-        AtlasImages::install(*engine);
+    AtlasImages::installFor(Stage::current());
     if (!popUps->isPopUp(this)) {
         // Modal: Tab then stays within the dialog; the backdrop hides the overlay.
         popUps->addPopUp(this, PopUpManager::Modality::Modal, PopUpManager::Placement::AsPlaced);

@@ -1,5 +1,7 @@
 #include "ui/dialogs/LoadingIndicatorDialog.h"
 
+#include "core/Resource.h"
+
 LoadingIndicatorDialog::LoadingIndicatorDialog(QQuickItem* parent)
     : MessageDialog(moduleFile("Kestrova.Dialogs", "LoadingIndicatorDialogView.qml"), parent)
 {
@@ -18,4 +20,9 @@ void LoadingIndicatorDialog::onBackKeyPress(KeyEvent& event)
 {
     event.markHandled();
     event.stop();
+}
+
+QColor LoadingIndicatorDialog::spinnerTint() const
+{
+    return QColor::fromRgb(Resource::color("default_button_up"));
 }

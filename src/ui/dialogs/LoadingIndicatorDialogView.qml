@@ -19,6 +19,7 @@ Column {
             id: spinner
             objectName: "spinner"
             anchors.horizontalCenter: parent.horizontalCenter
+            tint: view.control.spinnerTint
         }
     }
     DialogText {
