@@ -61,28 +61,40 @@ void ViewItem::makeView()
 {
     if (_viewSource.isEmpty())
         return;
+    _view = makeChildView(_viewSource);
+    if (!_view)
+        return;
+    // Behind the item's other children, such as the content that a callout holds.
+    _view->setZ(-1);
+    emit viewChanged();
+}
+
+QQuickItem* ViewItem::makeChildView(const QUrl& source)
+{
     // An item made in C++ has no engine of its own: it takes the one of the scene it was added to.
     QQmlEngine* engine = nullptr;
     for (QQuickItem* item = this; item && !engine; item = item->parentItem())
         engine = qmlEngine(item);
     if (!engine) {
         qWarning("%s has no QML engine for its view", metaObject()->className());
-        return;
+        return nullptr;
     }
-    QQmlComponent component(engine, _viewSource, QQmlComponent::PreferSynchronous);
+    QQmlComponent component(engine, source, QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        qWarning("%s: %s", metaObject()->className(), qPrintable(component.errorString()));
+        return nullptr;
+    }
     QQmlContext* context = qmlContext(this) ? qmlContext(this) : engine->rootContext();
     QObject* made =
         component.createWithInitialProperties({{"control", QVariant::fromValue<QObject*>(this)}}, context);
-    _view = qobject_cast<QQuickItem*>(made);
-    if (!_view) {
+    auto* view = qobject_cast<QQuickItem*>(made);
+    if (!view) {
         qWarning("%s: %s", metaObject()->className(), qPrintable(component.errorString()));
         delete made;
-        return;
+        return nullptr;
     }
-    QQmlEngine::setObjectOwnership(_view, QQmlEngine::CppOwnership);
-    _view->setParent(this);
-    // Behind the item's other children, such as the content that a callout holds.
-    _view->setZ(-1);
-    _view->setParentItem(this);
-    emit viewChanged();
+    QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    view->setParent(this);
+    view->setParentItem(this);
+    return view;
 }

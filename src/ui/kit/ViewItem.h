@@ -42,6 +42,10 @@ protected:
 
     /// Runs once, when the look was taken and the view made.
     virtual void onReachedStage() {}
+    /// Makes another view of the item from `source`, such as the content that a dialog shows in its
+    /// frame: it gets the item in its property `control` and belongs to the item. Null, with a warning,
+    /// when it does not build or the item is not in a scene yet.
+    QQuickItem* makeChildView(const QUrl& source);
 
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;

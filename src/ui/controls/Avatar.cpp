@@ -1,0 +1,94 @@
+#include "ui/controls/Avatar.h"
+
+#include "core/Assets.h"
+#include "core/Cache.h"
+#include "core/Resource.h"
+#include "core/Units.h"
+#include "platform/Clock.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+Avatar::Avatar(QQuickItem* parent)
+    : AutoSizingControl("Avatar", {}, parent)
+{
+    setFlag(ItemHasContents);
+    if (const auto texture = Assets::instance()->getTexture(MASK_TEXTURE))
+        _mask = Assets::instance()->textureImage(*texture);
+}
+
+void Avatar::load()
+{
+    const Resource* record = Resource::find(RESOURCE_KEY, Resource::Type::File);
+    const auto name = record ? record->cachedFileName() : std::nullopt;
+    QFile file(name ? QDir(Cache::userPath()).filePath(*name) : QString());
+    // Without a cached file nothing changes, but a decode that still waits is dropped.
+    ++_decode;
+    if (!name || !file.open(QIODevice::ReadOnly))
+        return;
+    loadBytes(file.readAll());
+}
+
+void Avatar::loadBytes(const QByteArray& bytes)
+{
+    const quint64 decode = ++_decode;
+    Clock::instance()->callLater(Clock::Duration(0), this, [this, decode, bytes] {
+        if (decode != _decode)
+            return;
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        const QImage image = reader.read();
+        // A file that is no picture leaves the one shown before.
+        if (!image.isNull())
+            decoded(image);
+    });
+}
+
+void Avatar::decoded(const QImage& image)
+{
+    _picture = cutToMask(image, _mask);
+    _pictureChanged = true;
+    update();
+    invalidateSize();
+    emit pictureChanged();
+}
+
+QImage Avatar::cutToMask(const QImage& picture, const QImage& mask)
+{
+    if (mask.isNull())
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result = picture.scaled(mask.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, mask);
+    return result;
+}
+
+void Avatar::measure()
+{
+    setMeasuredSize(dip(_mask.width()), dip(_mask.height()));
+}
+
+QSGNode* Avatar::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+{
+    if (_picture.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    auto* image = static_cast<QSGImageNode*>(node);
+    if (!image) {
+        image = window()->createImageNode();
+        image->setOwnsTexture(true);
+        _pictureChanged = true;
+    }
+    if (std::exchange(_pictureChanged, false))
+        image->setTexture(window()->createTextureFromImage(_picture));
+    image->setRect(boundingRect());
+    image->setFiltering(QSGTexture::Linear);
+    return image;
+}
