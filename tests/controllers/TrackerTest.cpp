@@ -182,7 +182,10 @@ TEST(Tracker, ExternalTrackingSendsEachEventToTheAnalyticsServiceAndQueuesNothin
     StoreWriter::instance()->flush();
     EXPECT_FALSE(QFile::exists(QDir(Cache::userPath()).filePath("tracking.dat")));
 
-    const std::vector<AnswerServer::Post> posts = collector.posts();
+    // The two posts travel side by side, so either may arrive first.
+    std::vector<AnswerServer::Post> posts = collector.posts();
+    if (posts.at(0).fields.count("path") == 0)
+        std::swap(posts.at(0), posts.at(1));
     const httplib::Params& pageView = posts.at(0).fields;
     const httplib::Params& event = posts.at(1).fields;
     EXPECT_EQ(pageView.find("path")->second, "/krv/view/c-17");

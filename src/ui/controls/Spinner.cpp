@@ -2,7 +2,7 @@
 
 #include "core/Assets.h"
 #include "core/Units.h"
-#include "ui/controls/AtlasImages.h"
+#include "ui/theme/ThemeImages.h"
 
 Spinner::Spinner(QQuickItem* parent)
     : ViewItem("Spinner", moduleFile("Kestrova.Controls", "SpinnerView.qml"), parent)
@@ -32,7 +32,7 @@ void Spinner::loadFrames()
     _frames.clear();
     for (const AtlasTexture& texture : textures)
         _frames.append(
-            AtlasImages::address(texture.name, _tint.isValid() ? std::optional(_tint) : std::nullopt));
+            QUrl(ThemeImages::address(texture.name, _tint.isValid() ? std::optional(_tint) : std::nullopt)));
     const double width = dip(128);
     const QSize frame = textures.isEmpty() ? QSize(1, 1) : textures.first().frame.size();
     setImplicitSize(width, frame.width() > 0 ? width * frame.height() / frame.width() : width);
@@ -42,6 +42,6 @@ void Spinner::itemChange(ItemChange change, const ItemChangeData& data)
 {
     // Before the view is made, which shows the frames.
     if (change == ItemSceneChange && data.window)
-        AtlasImages::installFor(this);
+        ThemeImages::installFor(this);
     ViewItem::itemChange(change, data);
 }

@@ -4,13 +4,13 @@
 #include "core/Units.h"
 #include "platform/Trace.h"
 #include "platform/runtime/Runtime.h"
-#include "ui/controls/AtlasImages.h"
 #include "ui/controls/Avatar.h"
 #include "ui/dialogs/DialogEvents.h"
 #include "ui/kit/Callout.h"
 #include "ui/kit/PopUpManager.h"
 #include "ui/kit/Stage.h"
 #include "ui/kit/StyleRegistry.h"
+#include "ui/theme/ThemeImages.h"
 
 #include <QQmlEngine>
 
@@ -102,7 +102,7 @@ void ADialog::show()
         trace(QString("No stage to show %1 on").arg(metaObject()->className()));
         return;
     }
-    AtlasImages::installFor(Stage::current());
+    ThemeImages::installFor(Stage::current());
     if (!popUps->isPopUp(this)) {
         // Modal: Tab then stays within the dialog; the backdrop hides the overlay.
         popUps->addPopUp(this, PopUpManager::Modality::Modal, PopUpManager::Placement::AsPlaced);
@@ -143,7 +143,9 @@ void ADialog::setIcon(const QString& icon)
 
 QUrl ADialog::iconSource() const
 {
-    return AtlasImages::address(_icon == ICON_AVATAR ? QString(ICON_LOGIN) : _icon);
+    if (_icon.isEmpty())
+        return {};
+    return QUrl(ThemeImages::address(_icon == ICON_AVATAR ? QString(ICON_LOGIN) : _icon));
 }
 
 void ADialog::setContent(QQuickItem* content)
@@ -181,7 +183,7 @@ void ADialog::setAlignForKeyboard(bool align)
 
 QUrl ADialog::boxSkin() const
 {
-    return AtlasImages::address(BORDER_SKIN);
+    return QUrl(ThemeImages::address(BORDER_SKIN));
 }
 
 qreal ADialog::gap() const

@@ -5,6 +5,7 @@
 
 #include <QMutexLocker>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QUrlQuery>
 
 #include <cmath>
@@ -53,6 +54,16 @@ void ThemeImages::install(QQmlEngine& engine)
 {
     if (!engine.imageProvider(PROVIDER_ID))
         engine.addImageProvider(PROVIDER_ID, new ThemeImages);
+}
+
+void ThemeImages::installFor(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (QQmlEngine* engine = qmlEngine(item)) {
+            install(*engine);
+            return;
+        }
+    }
 }
 
 QString ThemeImages::address(const QString& textureName, const std::optional<QColor>& tint)

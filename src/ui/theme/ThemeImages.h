@@ -9,6 +9,7 @@
 #include <optional>
 
 class QQmlEngine;
+class QQuickItem;
 
 /// Serves the pictures of the edition's atlas to QML under "image://theme/NAME": each cut out of the
 /// atlas, drawn at the theme's scale (or at the size that the image asks for), and tinted where the
@@ -23,8 +24,11 @@ public:
 
     ThemeImages();
 
-    /// Adds the provider to `engine`, once.
+    /// Adds the provider to `engine`, once. The app does so at its start; controls that show atlas
+    /// pictures make sure of it on reaching a scene.
     static void install(QQmlEngine& engine);
+    /// Adds it to the engine of the scene that `item` belongs to, if any.
+    static void installFor(const QQuickItem* item);
 
     /// The address of an atlas picture, tinted when `tint` is given.
     static QString address(const QString& textureName, const std::optional<QColor>& tint = {});
