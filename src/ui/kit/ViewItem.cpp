@@ -53,36 +53,36 @@ void ViewItem::reachStageOnce()
         _look = *look;
         emit lookChanged();
     }
-    makeView();
+    if (!_viewSource.isEmpty() && (_view = makeView(this, _viewSource)))
+        emit viewChanged();
     onReachedStage();
 }
 
-void ViewItem::makeView()
+QQuickItem* ViewItem::makeView(QQuickItem* owner, const QUrl& source)
 {
-    if (_viewSource.isEmpty())
-        return;
+    const char* name = owner->metaObject()->className();
     // An item made in C++ has no engine of its own: it takes the one of the scene it was added to.
     QQmlEngine* engine = nullptr;
-    for (QQuickItem* item = this; item && !engine; item = item->parentItem())
+    for (QQuickItem* item = owner; item && !engine; item = item->parentItem())
         engine = qmlEngine(item);
     if (!engine) {
-        qWarning("%s has no QML engine for its view", metaObject()->className());
-        return;
+        qWarning("%s has no QML engine for its view", name);
+        return nullptr;
     }
-    QQmlComponent component(engine, _viewSource, QQmlComponent::PreferSynchronous);
-    QQmlContext* context = qmlContext(this) ? qmlContext(this) : engine->rootContext();
+    QQmlComponent component(engine, source, QQmlComponent::PreferSynchronous);
+    QQmlContext* context = qmlContext(owner) ? qmlContext(owner) : engine->rootContext();
     QObject* made =
-        component.createWithInitialProperties({{"control", QVariant::fromValue<QObject*>(this)}}, context);
-    _view = qobject_cast<QQuickItem*>(made);
-    if (!_view) {
-        qWarning("%s: %s", metaObject()->className(), qPrintable(component.errorString()));
+        component.createWithInitialProperties({{"control", QVariant::fromValue<QObject*>(owner)}}, context);
+    auto* view = qobject_cast<QQuickItem*>(made);
+    if (!view) {
+        qWarning("%s: %s", name, qPrintable(component.errorString()));
         delete made;
-        return;
+        return nullptr;
     }
-    QQmlEngine::setObjectOwnership(_view, QQmlEngine::CppOwnership);
-    _view->setParent(this);
+    QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    view->setParent(owner);
     // Behind the item's other children, such as the content that a callout holds.
-    _view->setZ(-1);
-    _view->setParentItem(this);
-    emit viewChanged();
+    view->setZ(-1);
+    view->setParentItem(owner);
+    return view;
 }
