@@ -29,3 +29,8 @@ void PickerListRenderer::commitState()
     _down = isHover() || isSelected();
     emit drawn();
 }
+
+void PickerListRenderer::onViewMade()
+{
+    takeNoTouches(view());
+}

@@ -5,9 +5,9 @@
 #include <QColor>
 #include <QFont>
 
-/// A row of a list of choices in a callout: the choice's text on a background that shows it pressed or
-/// chosen. The whole row takes the touches as one. Its texts are drawn in the edition's formats for such
-/// rows, plain and pressed or chosen.
+/// A row of a list of choices in a callout: the choice's text on a background button that shows it pressed
+/// or chosen. The whole row takes the touches as one: its button takes none. Its texts are drawn in the
+/// edition's formats for such rows, plain and pressed or chosen.
 class PickerListRenderer : public SimpleListRenderer
 {
     Q_OBJECT
@@ -42,6 +42,7 @@ signals:
 protected:
     void commitData() override;
     void commitState() override;
+    void onViewMade() override;
 
 private:
     QString _text;

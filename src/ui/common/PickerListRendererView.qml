@@ -2,7 +2,8 @@ import QtQuick
 import Kestrova.Kit
 import Kestrova.Common
 
-// A choice's row: a background in the look of a callout list button, and the choice's text over it.
+// A choice's row: a callout list button as its background, selected while the row is pressed or chosen,
+// and the choice's text over it.
 Item {
     id: view
 
@@ -12,18 +13,16 @@ Item {
     implicitWidth: label.implicitWidth + 2 * control.padding
     implicitHeight: label.implicitHeight + 2 * control.padding
 
-    Rectangle {
-        id: background
+    ToggleButton {
+        objectName: "background"
         anchors.fill: parent
-        Styled.kind: "ToggleButton"
-        Styled.styleName: "calloutListButton"
-        color: view.control.down ? Styled.look.backgroundChecked : Styled.look.background
-        border.width: Styled.look.borderWidth
-        border.color: Styled.look.border
+        styleName: "calloutListButton"
+        checked: view.control.down
     }
 
     Text {
         id: label
+        objectName: "label"
         x: view.control.padding
         width: Math.max(0, view.width - 2 * view.control.padding)
         anchors.verticalCenter: parent.verticalCenter

@@ -278,7 +278,20 @@ void SimpleListRenderer::makeViewOnce()
     connect(_view, &QQuickItem::implicitWidthChanged, this, [this] { invalidate(Part::Size); });
     connect(_view, &QQuickItem::implicitHeightChanged, this, [this] { invalidate(Part::Size); });
     invalidate();
+    onViewMade();
     emit viewChanged();
+}
+
+void SimpleListRenderer::takeNoTouches(QQuickItem* item)
+{
+    item->setAcceptedMouseButtons(Qt::NoButton);
+    item->setAcceptTouchEvents(false);
+    item->setAcceptHoverEvents(false);
+    item->setActiveFocusOnTab(false);
+    if (item->metaObject()->indexOfProperty("focusPolicy") >= 0)
+        item->setProperty("focusPolicy", Qt::NoFocus);
+    for (QQuickItem* child : item->childItems())
+        takeNoTouches(child);
 }
 
 QQuickItem* SimpleListRenderer::touchableAt(QPointF scenePosition) const

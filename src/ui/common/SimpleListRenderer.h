@@ -101,6 +101,12 @@ protected:
     /// The pressed look; every change of it, or a setting to the same, ends the wait for a long press.
     void setHover(bool hover);
 
+    /// The view was made, as the renderer's child.
+    virtual void onViewMade() {}
+    /// Makes `item` and everything in it take no touches, clicks, hovering or focus, so that the renderer
+    /// answers for its whole area as one, though it draws itself with controls.
+    static void takeNoTouches(QQuickItem* item);
+
     void onLongPress() override;
     /// Subclasses that override it call it first.
     void onListScrollStart() override;
