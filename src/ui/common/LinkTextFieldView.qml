@@ -1,0 +1,49 @@
+import QtQuick
+import Kestrova.Kit
+import Kestrova.Common
+
+// The field's text, which takes no touches itself, and a button that draws nothing over each line of each
+// link.
+Item {
+    id: view
+
+    required property LinkTextField control
+
+    anchors.fill: parent
+    implicitWidth: text.implicitWidth
+    implicitHeight: text.implicitHeight
+
+    TextEdit {
+        id: text
+        objectName: "text"
+        width: view.width
+        enabled: false
+        readOnly: true
+        selectByMouse: false
+        activeFocusOnPress: false
+        textFormat: TextEdit.RichText
+        wrapMode: TextEdit.Wrap
+        font: view.control.look.font
+        color: view.control.look.text
+        text: view.control.html
+    }
+
+    Repeater {
+        model: view.control.linkAreas
+
+        Button {
+            required property var modelData
+            required property int index
+
+            objectName: "link" + index
+            x: modelData.x
+            y: modelData.y
+            width: modelData.width
+            height: modelData.height
+            styleName: "linkTextFieldButton"
+            text: view.control.hideLabel ? "" : modelData.text
+            Accessible.name: modelData.text
+            onClicked: view.control.activate(index)
+        }
+    }
+}
