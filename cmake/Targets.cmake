@@ -41,14 +41,15 @@ function(kestrova_library name)
     target_precompile_headers(${name} PRIVATE ${KESTROVA_CORE_HEADERS})
 endfunction()
 
-# kestrova_qml_module(<name> URI <uri> FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...])
+# kestrova_qml_module(<name> URI <uri> FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...]
+#                     [DEPENDENCIES <uri>...])
 # A static library that is also a QML module: its C++ types register themselves with QML_ELEMENT, and its
 # QML files lie beside the classes and are found under the module's URI however deep they lie. The module's
 # files are built into the project's import folder, where qmllint finds every module; `all_qmllint` lints
 # them all, and any warning fails it. A program or test that loads the module links `<name>`, which brings
-# the module's plugin along.
+# the module's plugin along. DEPENDENCIES name the project's modules whose types this one's derive from.
 function(kestrova_qml_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "FOLDERS;PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "FOLDERS;PUBLIC;PRIVATE;DEPENDENCIES")
     kestrova_glob(sources "${arg_FOLDERS}" cpp h)
     kestrova_glob(qml_files "${arg_FOLDERS}" qml)
     foreach(file IN LISTS qml_files)
@@ -65,7 +66,7 @@ function(kestrova_qml_module name)
         OUTPUT_DIRECTORY "${KESTROVA_QML_IMPORT_FOLDER}/${module_path}"
         IMPORT_PATH "${KESTROVA_QML_IMPORT_FOLDER}"
         # Qt Quick's value types: colours, fonts, rectangles.
-        DEPENDENCIES QtQuick
+        DEPENDENCIES QtQuick ${arg_DEPENDENCIES}
         SOURCES ${sources}
         QML_FILES ${qml_files})
     kestrova_autogen_follows(${name} "${sources};${qml_files}")

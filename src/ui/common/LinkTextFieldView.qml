@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrova.Kit
 import Kestrova.Common
@@ -32,18 +33,20 @@ Item {
         model: view.control.linkAreas
 
         Button {
+            id: link
+
             required property var modelData
             required property int index
 
-            objectName: "link" + index
-            x: modelData.x
-            y: modelData.y
-            width: modelData.width
-            height: modelData.height
+            objectName: "link" + link.index
+            x: link.modelData.x
+            y: link.modelData.y
+            width: link.modelData.width
+            height: link.modelData.height
             styleName: "linkTextFieldButton"
-            text: view.control.hideLabel ? "" : modelData.text
-            Accessible.name: modelData.text
-            onClicked: view.control.activate(index)
+            text: view.control.hideLabel ? "" : link.modelData.text
+            Accessible.name: link.modelData.text
+            onClicked: view.control.activate(link.index)
         }
     }
 }
