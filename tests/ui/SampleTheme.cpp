@@ -88,6 +88,19 @@ void fill()
     Look veil;
     veil.background = QColor(0, 0, 0, 0x66);
     registry.setLook(StyleRegistry::MODAL_OVERLAY, {}, veil);
+
+    // The common controls: drop buttons as toggles, link texts as labels whose link buttons draw nothing,
+    // the rows of callout lists light when chosen.
+    registry.setLook("DropButton", {}, toggle);
+    Look linkText = label;
+    linkText.font.setPixelSize(15);
+    registry.setLook("LinkTextField", {}, linkText);
+    registry.setLook(StyleRegistry::BUTTON, "linkTextFieldButton", Look());
+    Look row = box();
+    row.radius = 0;
+    row.border = Qt::transparent;
+    row.backgroundChecked = MIST;
+    registry.setLook(StyleRegistry::TOGGLE_BUTTON, "calloutListButton", row);
 }
 
 } // namespace SampleTheme

@@ -63,6 +63,16 @@ int ItemRenderer::lastTapCount()
     return lastTap.count;
 }
 
+bool ItemRenderer::acceptsPressAt(QPointF) const
+{
+    return true;
+}
+
+bool ItemRenderer::isTapAt(QPointF scenePosition) const
+{
+    return contains(mapFromScene(scenePosition));
+}
+
 void ItemRenderer::cancelPress()
 {
     _longPress.stop();
@@ -110,7 +120,7 @@ void ItemRenderer::listScrollStarted()
 
 void ItemRenderer::press(int pointId, QPointF scenePosition)
 {
-    if (_trackedPoint >= 0)
+    if (_trackedPoint >= 0 || !acceptsPressAt(scenePosition))
         return;
     _trackedPoint = pointId;
     _pressPosition = scenePosition;
@@ -126,7 +136,7 @@ void ItemRenderer::release(int pointId, QPointF scenePosition)
     if (_trackedPoint != pointId)
         return;
     cancelPress();
-    if (!contains(mapFromScene(scenePosition)))
+    if (!isTapAt(scenePosition))
         return;
 
     const Clock::Duration now = Clock::instance()->sinceStart();
@@ -153,8 +163,10 @@ void ItemRenderer::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ItemRenderer::mouseMoveEvent(QMouseEvent* event)
 {
-    if (_trackedPoint == MOUSE_POINT)
-        _pressPosition = event->scenePosition();
+    if (_trackedPoint != MOUSE_POINT)
+        return;
+    _pressPosition = event->scenePosition();
+    onPressMove();
 }
 
 void ItemRenderer::mouseReleaseEvent(QMouseEvent* event)
@@ -175,8 +187,10 @@ void ItemRenderer::touchEvent(QTouchEvent* event)
             press(point.id(), point.scenePosition());
             break;
         case QEventPoint::Updated:
-            if (point.id() == _trackedPoint)
+            if (point.id() == _trackedPoint) {
                 _pressPosition = point.scenePosition();
+                onPressMove();
+            }
             break;
         case QEventPoint::Released:
             release(point.id(), point.scenePosition());

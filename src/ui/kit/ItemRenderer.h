@@ -62,8 +62,16 @@ protected:
     virtual void onLongPress() { emit longPressed(); }
     /// The list began to scroll; the pending tap is forgotten already.
     virtual void onListScrollStart() {}
+    /// Whether a touch or click that begins there is the renderer's to track. By default anywhere in it.
+    virtual bool acceptsPressAt(QPointF scenePosition) const;
+    /// Whether a touch or click that ends there taps the renderer. By default anywhere in it.
+    virtual bool isTapAt(QPointF scenePosition) const;
+    /// The touch or click under way moved; `pressScenePosition` tells where it is now.
+    virtual void onPressMove() {}
     /// Forgets the touch or click under way, so that its end taps nothing.
     void cancelPress();
+    /// Keeps the touch or click under way, but it will not make a long press any more.
+    void cancelLongPress() { _longPress.stop(); }
     /// Where the touch or click under way is, in the scene; none when there is none.
     std::optional<QPointF> pressScenePosition() const;
 

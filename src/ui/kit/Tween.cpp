@@ -14,8 +14,8 @@ void Tween::start(Clock::Duration duration, QEasingCurve easing, Step step, std:
         finish();
         return;
     }
+    scheduleTick();
     _step(_easing.valueForProgress(0));
-    _timer.repeat(FRAME, [this] { tick(); });
 }
 
 void Tween::stop()
@@ -42,5 +42,14 @@ void Tween::tick()
         finish();
         return;
     }
+    // Scheduled first: the tween runs while its step does.
+    scheduleTick();
     _step(_easing.valueForProgress(double(elapsed.count()) / double(_duration.count())));
+}
+
+void Tween::scheduleTick()
+{
+    // A frame apart, but the last one falls on the end, so that the tween ends when it is due.
+    const auto remaining = _duration - (Clock::instance()->sinceStart() - _startedAt);
+    _timer.start(std::clamp(remaining, 1ms, FRAME), [this] { tick(); });
 }

@@ -25,6 +25,7 @@ public:
 
 private:
     void tick();
+    void scheduleTick();
 
     static constexpr Clock::Duration FRAME = 16ms;
 

@@ -53,48 +53,49 @@ void ViewItem::reachStageOnce()
         _look = *look;
         emit lookChanged();
     }
-    makeView();
+    if (!_viewSource.isEmpty() && (_view = makeView(this, _viewSource)))
+        emit viewChanged();
     onReachedStage();
-}
-
-void ViewItem::makeView()
-{
-    if (_viewSource.isEmpty())
-        return;
-    _view = makeChildView(_viewSource);
-    if (!_view)
-        return;
-    // Behind the item's other children, such as the content that a callout holds.
-    _view->setZ(-1);
-    emit viewChanged();
 }
 
 QQuickItem* ViewItem::makeChildView(const QUrl& source)
 {
+    // A further view stands among the item's children in the order made, above its own view.
+    QQuickItem* view = makeView(this, source);
+    if (view)
+        view->setZ(0);
+    return view;
+}
+
+QQuickItem* ViewItem::makeView(QQuickItem* owner, const QUrl& source)
+{
+    const char* name = owner->metaObject()->className();
     // An item made in C++ has no engine of its own: it takes the one of the scene it was added to.
     QQmlEngine* engine = nullptr;
-    for (QQuickItem* item = this; item && !engine; item = item->parentItem())
+    for (QQuickItem* item = owner; item && !engine; item = item->parentItem())
         engine = qmlEngine(item);
     if (!engine) {
-        qWarning("%s has no QML engine for its view", metaObject()->className());
+        qWarning("%s has no QML engine for its view", name);
         return nullptr;
     }
     QQmlComponent component(engine, source, QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {
-        qWarning("%s: %s", metaObject()->className(), qPrintable(component.errorString()));
+        qWarning("%s: %s", name, qPrintable(component.errorString()));
         return nullptr;
     }
-    QQmlContext* context = qmlContext(this) ? qmlContext(this) : engine->rootContext();
+    QQmlContext* context = qmlContext(owner) ? qmlContext(owner) : engine->rootContext();
     QObject* made =
-        component.createWithInitialProperties({{"control", QVariant::fromValue<QObject*>(this)}}, context);
+        component.createWithInitialProperties({{"control", QVariant::fromValue<QObject*>(owner)}}, context);
     auto* view = qobject_cast<QQuickItem*>(made);
     if (!view) {
-        qWarning("%s: %s", metaObject()->className(), qPrintable(component.errorString()));
+        qWarning("%s: %s", name, qPrintable(component.errorString()));
         delete made;
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
-    view->setParent(this);
-    view->setParentItem(this);
+    view->setParent(owner);
+    // Behind the item's other children, such as the content that a callout holds.
+    view->setZ(-1);
+    view->setParentItem(owner);
     return view;
 }

@@ -29,6 +29,10 @@ public:
 
     /// The address of a view file of a QML module of the project.
     static QUrl moduleFile(const QString& uri, const QString& fileName);
+    /// Makes the view of `source` as the child of `owner`, behind its other children, with `owner` in its
+    /// property `control`, in the QML engine of `owner` or of the scene it lies in. Null, with a warning,
+    /// when that fails. Also for C++ items that cannot be a `ViewItem`, such as list item renderers.
+    static QQuickItem* makeView(QQuickItem* owner, const QUrl& source);
 
 signals:
     void styleNameChanged();
@@ -52,7 +56,6 @@ protected:
 
 private:
     void reachStageOnce();
-    void makeView();
 
     QString _kind;
     QUrl _viewSource;

@@ -1,0 +1,32 @@
+#include "ui/common/AnimatedCallout.h"
+
+#include "platform/Trace.h"
+
+AnimatedCallout::AnimatedCallout(QQuickItem* parent)
+    : Callout(parent)
+{}
+
+AnimatedCallout* AnimatedCallout::showAnimated(QQuickItem* content, QQuickItem* origin, Sides sides,
+                                               PopUpManager::Modality modality)
+{
+    if (!PopUpManager::current()) {
+        trace("No stage to show a callout on");
+        return nullptr;
+    }
+    auto* callout = new AnimatedCallout;
+    callout->setSupportedSides(sides);
+    callout->setOrigin(origin);
+    callout->setContent(content);
+    callout->open(modality);
+    callout->fadeIn();
+    return callout;
+}
+
+void AnimatedCallout::fadeIn()
+{
+    _fade.stop();
+    setOpacity(0);
+    _delay.start(FADE_DELAY, [this] {
+        _fade.start(FADE_DURATION, QEasingCurve::OutCubic, [this](double progress) { setOpacity(progress); });
+    });
+}
