@@ -5,10 +5,10 @@
 #include "ui/Edition.h"
 #include "ui/SampleTheme.h"
 #include "ui/TestRenderer.h"
-#include "ui/ThemePictures.h"
 #include "ui/common/LinkTextField.h"
 #include "ui/common/PickerListRenderer.h"
 #include "ui/common/TextFormats.h"
+#include "ui/theme/ThemeImages.h"
 
 #include <QQmlProperty>
 
@@ -49,7 +49,7 @@ protected:
         registerTestTypes();
         SampleTheme::fill();
         Clock::instance()->freeze();
-        installThemePictures(scene.engine());
+        ThemeImages::install(scene.engine());
         choices.setItems(
             {"Newest first", "Oldest first", {}, "By title, from A to Z, then by the date of change"});
         scene.load(SAMPLE, {{"choices", QVariant::fromValue(&choices)}});

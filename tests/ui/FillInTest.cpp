@@ -6,9 +6,9 @@
 #include "support/Test.h"
 #include "ui/Edition.h"
 #include "ui/SampleTheme.h"
-#include "ui/ThemePictures.h"
 #include "ui/common/DropFillIn.h"
 #include "ui/common/PresentationSearch.h"
+#include "ui/theme/ThemeImages.h"
 
 #include <QQmlProperty>
 #include <QSignalSpy>
@@ -40,7 +40,7 @@ struct Scene
         : runtime(startEdition(device))
     {
         SampleTheme::fill();
-        installThemePictures(scene.engine());
+        ThemeImages::install(scene.engine());
         scene.load(SCENE);
     }
 
@@ -72,7 +72,7 @@ TEST(FillIn, ShowsItsPictureOrItsTextOnTabletsAndItsTextAlwaysOnPhones)
         Environment::config().useFittedFillIn = test.fitted;
         SampleTheme::fill();
         QuickScene scene({600, 560});
-        installThemePictures(scene.engine());
+        ThemeImages::install(scene.engine());
         scene.load(SCENE);
         auto* withImage = scene.find<FillIn>("withImage");
         auto* withoutImage = scene.find<FillIn>("withoutImage");
