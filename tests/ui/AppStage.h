@@ -6,9 +6,9 @@
 #include <memory>
 
 /// The app's surroundings for the tests of its dialogs and controls: a runtime on one of the simulated
-/// devices with the kestrova edition as the build lays it out, its atlas and default texts loaded, a
-/// theme from the edition's formats and colours, and an offscreen window of the device's stage size
-/// whose key presses go through the runtime's key listeners.
+/// devices with the kestrova edition as the build lays it out, its atlas and default texts loaded, the
+/// app's theme with its pictures, and an offscreen window of the device's stage size whose key presses go
+/// through the runtime's key listeners.
 class AppStage
 {
 public:
@@ -28,7 +28,3 @@ private:
     std::unique_ptr<Runtime> _runtime;
     std::unique_ptr<QuickScene> _scene;
 };
-
-/// Fills the style registry as the app's theme would for the dialogs and controls: the edition's text
-/// formats for the text styles and its button colours for "defaultButton".
-void fillEditionTheme();
