@@ -63,8 +63,9 @@ std::optional<PageCall> parse(const QString& location)
         call.function = parts.value(0);
         if (const qsizetype slash = call.function.indexOf('/'); slash >= 0)
             call.function.remove(slash, 1);
+        // The engine hands over a second "#" encoded, as an address holds it in its fragment.
         if (parts.size() >= 2)
-            call.parameter = parts.at(1);
+            call.parameter = parts.at(1).section(QLatin1StringView("%23"), 0, 0, QString::SectionCaseInsensitiveSeps);
     } else {
         return std::nullopt;
     }
