@@ -80,6 +80,8 @@ QString fileTypeOf(const QString& extension)
         return "html";
     if (extension == "pdf")
         return "pdf";
+    if (extension == "js")
+        return "script";
     if (extension == "webm" || extension == "wav" || extension == "mp4")
         return "movie";
     return "image";

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <vector>
 #include <iostream>
+#include <vector>
 
 namespace {
 

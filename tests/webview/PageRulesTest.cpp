@@ -1,6 +1,5 @@
-#include "ui/webview/PresentationPageBuilder.h"
-
 #include "support/Test.h"
+#include "ui/webview/PresentationPageBuilder.h"
 
 #include <QFileInfo>
 
@@ -37,8 +36,8 @@ TEST(PageRules, PointsEachReferenceAtItsFileAndEndsItAtItsOwnQuote)
     };
     const QList<Case> cases{
         {R"(<img src="@img_hero@">)", R"(<img src="file:///data/users/ab12/1f2e.jpg">)", 0},
-        {R"(<img src="filestorage/@img_hero@" alt="">)", R"(<img src="file:///data/users/ab12/1f2e.jpg" alt="">)",
-         0},
+        {R"(<img src="filestorage/@img_hero@" alt="">)",
+         R"(<img src="file:///data/users/ab12/1f2e.jpg" alt="">)", 0},
         {"<div style=\"background:url('@img_curve@')\">",
          "<div style=\"background:url('file:///data/users/ab12/77aa.png')\">", 0},
         // A src without a key keeps the text up to the next reference.
@@ -49,7 +48,8 @@ TEST(PageRules, PointsEachReferenceAtItsFileAndEndsItAtItsOwnQuote)
         {R"(<IMG SRC="@img_hero@">)", R"(<IMG src="file:///data/users/ab12/1f2e.jpg">)", 0},
         {R"(<img src="@img_gone@"><img src="@img_hero@">)",
          R"(<img ><img src="file:///data/users/ab12/1f2e.jpg">)", 1},
-        {"<p>mail@example.com and @img_hero@ in text</p>", "<p>mail@example.com and @img_hero@ in text</p>", 0},
+        {"<p>mail@example.com and @img_hero@ in text</p>", "<p>mail@example.com and @img_hero@ in text</p>",
+         0},
         {"", "", 0},
     };
     for (const Case& test : cases) {
@@ -109,7 +109,8 @@ TEST(PageRules, ReplacesEachPageTokenAtItsFirstPlaceOnly)
 
 TEST(PageRules, GivesFilesInFoldersWithBlanksQuotesAndUmlautsAnAddressThatStandsInQuotes)
 {
-    for (const QString& folder : {QString("Daten von Jürg"), QString("it's \"mine\" (2)"), QString("a#b?c%d")}) {
+    for (const QString& folder :
+         {QString("Daten von Jürg"), QString("it's \"mine\" (2)"), QString("a#b?c%d")}) {
         const QString path = scratchPath(folder + "/1f2e.jpg");
         writeFile(path, "picture");
         const QString address = Builder::fileAddress(path);

@@ -2,11 +2,11 @@
 
 #include "EngineStart.h"
 #include "core/Cache.h"
-#include "core/User.h"
 #include "core/Edition.h"
-#include "ui/webview/LocalFileGuard.h"
+#include "core/User.h"
 #include "quicksupport/QuickScene.h"
 #include "support/Test.h"
+#include "ui/webview/LocalFileGuard.h"
 
 #include <QDir>
 

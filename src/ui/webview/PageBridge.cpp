@@ -65,7 +65,8 @@ std::optional<PageCall> parse(const QString& location)
             call.function.remove(slash, 1);
         // The engine hands over a second "#" encoded, as an address holds it in its fragment.
         if (parts.size() >= 2)
-            call.parameter = parts.at(1).section(QLatin1StringView("%23"), 0, 0, QString::SectionCaseInsensitiveSeps);
+            call.parameter =
+                parts.at(1).section(QLatin1StringView("%23"), 0, 0, QString::SectionCaseInsensitiveSeps);
     } else {
         return std::nullopt;
     }
