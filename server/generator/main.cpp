@@ -1,7 +1,8 @@
 // Builds the sample library from its description: draws the pictures, writes the PDFs and the sound,
 // copies the slides and the movie, and writes the description with each file's name beside them.
 //
-//     library-generator SOURCE OUTPUT      the library of SOURCE/library.json into OUTPUT
+//     library-generator SOURCE OUTPUT SCRIPTS   the library of SOURCE/library.json into OUTPUT, with the
+//                                               PDF page's scripts from the folder SCRIPTS
 //     library-generator --frames DIR N     N frames of the sample movie, as PNG pictures
 
 #include "Artwork.h"
@@ -79,12 +80,14 @@ QString fileTypeOf(const QString& extension)
         return "html";
     if (extension == "pdf")
         return "pdf";
+    if (extension == "js")
+        return "script";
     if (extension == "webm" || extension == "wav" || extension == "mp4")
         return "movie";
     return "image";
 }
 
-void buildLibrary(const QString& sourcePath, const QString& outputPath)
+void buildLibrary(const QString& sourcePath, const QString& outputPath, const QString& scriptPath)
 {
     const QDir source(sourcePath);
     QDir output(outputPath);
@@ -115,9 +118,10 @@ void buildLibrary(const QString& sourcePath, const QString& outputPath)
             for (const QJsonValue frequency : description["frequencies"].toArray())
                 frequencies.append(frequency.toDouble());
             bytes = Sound::writeChime(frequencies, description["secondsPerTone"].toDouble(0.5));
-        } else if (kind == "copy") {
+        } else if (kind == "copy" || kind == "script") {
+            // A script is one of the installed PDF scripts that the PDF page loads.
             const QString from = description["source"].toString();
-            QFile file(source.filePath(from));
+            QFile file(kind == "copy" ? source.filePath(from) : QDir(scriptPath).filePath(from));
             if (from.isEmpty() || !file.open(QFile::ReadOnly))
                 fail(key + ": cannot read " + from);
             bytes = file.readAll();
@@ -159,9 +163,9 @@ int main(int argc, char** argv)
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 3 && arguments[0] == "--frames")
         drawFrames(arguments[1], arguments[2].toInt());
-    else if (arguments.size() == 2)
-        buildLibrary(arguments[0], arguments[1]);
+    else if (arguments.size() == 3)
+        buildLibrary(arguments[0], arguments[1], arguments[2]);
     else
-        fail("usage: library-generator SOURCE OUTPUT | --frames DIR COUNT");
+        fail("usage: library-generator SOURCE OUTPUT SCRIPTS | --frames DIR COUNT");
     return 0;
 }

@@ -17,7 +17,7 @@ struct LibraryFile
     QByteArray bytes;
     QString hash;
     QString extension;
-    QString type; // "html", "image", "movie" or "pdf"
+    QString type; // "html", "image", "movie", "pdf" or "script"
 };
 
 /// A library as every user is served it: contents, texts, files, start screen and change log. Either the

@@ -8,6 +8,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SingleInstance.h"
 #include "platform/runtime/TerminationSignals.h"
+#include "ui/webview/WebView.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
         return fail(error->message, EXIT_USAGE);
     const auto& options = std::get<LaunchOptions>(parsed);
 
+    // The web engine sets itself up before the application object exists.
+    WebView::initializeEngine();
     const QGuiApplication application(argc, argv);
 
     const QString appFolder =

@@ -106,6 +106,10 @@ TEST(DownloadQueue, GivesEveryFileItsFourAttemptsAndThenGivesItUpWhileTheRestCom
     Downloads downloads;
     downloads.loadLibrary();
     QVariantList files = downloads.fileRecords();
+    const QString rest = QString::number(files.size() - 1);
+    // The page scripts are the library's largest files by far; the test spoils files of the library's own
+    // kinds, whose sizes lie close together.
+    files.removeIf([](const QVariant& file) { return file.toMap()["value"].toMap()["type"] == "script"; });
     // Largest last: the file that fails for good is tried when the other loaders have run dry.
     std::ranges::sort(files, [](const QVariant& a, const QVariant& b) {
         return a.toMap()["value"].toMap()["size"].toDouble() < b.toMap()["value"].toMap()["size"].toDouble();
@@ -123,7 +127,6 @@ TEST(DownloadQueue, GivesEveryFileItsFourAttemptsAndThenGivesItUpWhileTheRestCom
 
     QueueEvents events;
     runQueue(events);
-    const QString rest = QString::number(files.size() - 1);
     EXPECT_EQ(events.lines.last(), QString("loadComplete %1/%1").arg(rest));
     for (const auto& [fault, record] : recovering) {
         EXPECT_EQ(downloads.faultsServed(servedPath(record)), 3) << int(fault);

@@ -240,9 +240,12 @@ TEST(LibraryServer, EachSampleUserGetsAWholeLibraryWhoseFilesAllDownloadByteForB
         bool inPage = false;
         qint64 librarySize = 0;
         for (auto file = files.begin(); file != files.end(); ++file) {
+            // The page templates come from the login host, as they are, and weigh nothing against the
+            // library.
+            const bool isTemplate = file->value("url").toString().startsWith("templates/");
             const QString path =
                 file->value("url").toString().replace(QRegularExpression("^filestorage/"), "");
-            const httplib::Result result = http.get(path);
+            const httplib::Result result = http.get(path, isTemplate ? "login" : "cdn");
             ASSERT_TRUE(result && result->status == 200) << path.toStdString();
             const QByteArray bytes = QByteArray::fromStdString(result->body);
             EXPECT_EQ(bytes.size(), file->value("size").toInteger()) << path.toStdString();
@@ -251,7 +254,8 @@ TEST(LibraryServer, EachSampleUserGetsAWholeLibraryWhoseFilesAllDownloadByteForB
             if (file->value("type") == "image") {
                 EXPECT_FALSE(QImage::fromData(bytes).isNull()) << path.toStdString();
             }
-            librarySize += bytes.size();
+            if (!isTemplate)
+                librarySize += bytes.size();
             if (file->value("type") == "html") {
                 // Every picture that a slide refers to is a file of the library.
                 static const QRegularExpression reference("(src=\"|url\\(')[^@]*@(\\w+)@(\"|')");

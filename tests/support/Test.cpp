@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,12 @@ struct Log
     // Qt's own, printed when the web engine's module is imported.
     QStringList allowedWarnings{"is neither a QObject"};
 };
+
+std::vector<void (*)()>& stepsBeforeApplication()
+{
+    static std::vector<void (*)()> steps;
+    return steps;
+}
 
 Log& messageLog()
 {
@@ -91,6 +98,12 @@ class OneProcessPerTest : public testing::EmptyTestEventListener
 
 } // namespace
 
+bool runBeforeApplication(void (*step)())
+{
+    stepsBeforeApplication().push_back(step);
+    return true;
+}
+
 QString scratchPath(const QString& name)
 {
     static const QTemporaryDir folder(QDir::temp().filePath("kestrova-XXXXXX"));
@@ -129,6 +142,8 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     isolate();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    for (void (*step)() : stepsBeforeApplication())
+        step();
     const QGuiApplication application(argc, argv);
     qInstallMessageHandler(handleMessage);
     testing::UnitTest::GetInstance()->listeners().Append(new OneProcessPerTest);

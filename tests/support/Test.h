@@ -12,6 +12,10 @@
 
 #include <gmock/gmock.h>
 
+/// Has `step` run in `main` before the application object is made, for what must be set up before it
+/// (the web engine); call it from the initialiser of a static value in the test program.
+bool runBeforeApplication(void (*step)());
+
 /// A path inside the test's own folder, which is deleted when the test ends.
 QString scratchPath(const QString& name = {});
 

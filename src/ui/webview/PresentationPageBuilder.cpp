@@ -1,0 +1,339 @@
+#include "ui/webview/PresentationPageBuilder.h"
+
+#include "core/Cache.h"
+#include "core/Environment.h"
+#include "models/PlainValue.h"
+#include "platform/Trace.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMutex>
+#include <QPromise>
+#include <QRegularExpression>
+#include <QThreadPool>
+
+#include <cmath>
+
+namespace {
+
+/// Runs `work` on the thread pool and hands its result to `done` on the app thread, unless `owner`
+/// has ended by then. The work touches nothing of the owner.
+template <typename T>
+void offThread(QObject* owner, std::function<T()> work, std::function<void(const T&)> done)
+{
+    auto* watcher = new QFutureWatcher<T>(owner);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    auto promise = std::make_shared<QPromise<T>>();
+    watcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+        promise->start();
+        promise->addResult(work());
+        promise->finish();
+    });
+}
+
+void removeOffThread(const QString& path)
+{
+    QThreadPool::globalInstance()->start([path] {
+        if (QFile::exists(path) && !QFile::remove(path))
+            trace("Cannot delete the page " + path);
+    });
+}
+
+std::optional<QByteArray> readWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+QString replaceFirst(QString text, const QString& token, const QString& value)
+{
+    const qsizetype at = text.indexOf(token);
+    if (at >= 0)
+        text.replace(at, token.size(), value);
+    return text;
+}
+
+} // namespace
+
+/// The page's write, as the file work and the builder both see it: whichever of the two learns last
+/// that the write is over and the build was dropped deletes the page.
+struct PresentationPageBuilder::Job
+{
+    QMutex mutex;
+    bool written = false;
+    bool dropped = false;
+};
+
+PresentationPageBuilder::Tokens PresentationPageBuilder::Tokens::current(std::optional<int> launchIndex,
+                                                                         bool editing)
+{
+    const QString platform = Environment::isIos() ? "ios" : Environment::isDesktop() ? "win/mac" : "android";
+    return Tokens{platform, Environment::appVersion(), launchIndex, editing};
+}
+
+PresentationPageBuilder::PresentationPageBuilder(QObject* parent)
+    : QObject(parent)
+{}
+
+PresentationPageBuilder::~PresentationPageBuilder()
+{
+    cancel();
+}
+
+void PresentationPageBuilder::start(Request request)
+{
+    cancel();
+    _request = std::move(request);
+    _cancelled = std::make_shared<std::atomic_bool>(false);
+    _slides.clear();
+    SlideModel header;
+    header.html = HEADER_KEY;
+    SlideModel footer;
+    footer.html = FOOTER_KEY;
+    _slides.append(header);
+    _slides.append(_request.slides);
+    _slides.append(footer);
+    _index = -1;
+    _text.clear();
+    _missingReferences = 0;
+    _running = true;
+    readNext();
+}
+
+void PresentationPageBuilder::cancel()
+{
+    if (_cancelled)
+        _cancelled->store(true);
+    _running = false;
+    removePage();
+}
+
+std::optional<QUrl> PresentationPageBuilder::pageUrl() const
+{
+    if (!_pagePath || _running || !QFileInfo::exists(*_pagePath))
+        return std::nullopt;
+    return QUrl::fromLocalFile(*_pagePath);
+}
+
+void PresentationPageBuilder::readNext()
+{
+    ++_index;
+    if (_index >= _slides.size()) {
+        _index = -1;
+        _text = fillPlaceholders(_text, _request.replacements);
+        writePage();
+        return;
+    }
+    const SlideModel& slide = _slides.at(_index);
+    const std::optional<QString> path = slide.html ? Cache::getFileByResKey(*slide.html) : std::nullopt;
+    if (!path) {
+        trace("The slide file " + slide.html.value_or("(none)") + " is not downloaded");
+        fail(Failure::MissingFile);
+        return;
+    }
+    const auto cancelled = _cancelled;
+    offThread<std::optional<QByteArray>>(
+        this, [file = *path] { return readWhole(file); },
+        [this, cancelled](const std::optional<QByteArray>& bytes) {
+            if (!cancelled->load())
+                onSlideRead(bytes);
+        });
+}
+
+void PresentationPageBuilder::onSlideRead(const std::optional<QByteArray>& bytes)
+{
+    const SlideModel& slide = _slides.at(_index);
+    if (!bytes) {
+        // An unreadable slide is left out; the others still make a page.
+        trace("Cannot read the slide file " + slide.html.value_or(QString()));
+        readNext();
+        return;
+    }
+    const auto pathOfKey = [](const QString& key) {
+        return Cache::getFileUrlByResKey(key, {.nativePath = true, .fallbackToUrl = false});
+    };
+    QString text = rewriteReferences(QString::fromUtf8(*bytes), pathOfKey, &_missingReferences);
+    if (slide.asset) {
+        const std::optional<QString> asset = Cache::getFileByResKey(*slide.asset);
+        if (!asset) {
+            trace("The slide asset " + *slide.asset + " is not downloaded");
+            fail(Failure::MissingFile);
+            return;
+        }
+        text = replaceFirst(text, ASSET_TOKEN, fileAddress(*asset));
+    }
+    _text += text;
+    readNext();
+}
+
+void PresentationPageBuilder::writePage()
+{
+    const QString text = replaceTokens(_text, Tokens::current(_request.launchIndex, _request.editing));
+    _text.clear();
+    const QByteArray bytes = text.toUtf8();
+    const QDir folder(Cache::userPath());
+    const auto job = std::make_shared<Job>();
+    const auto cancelled = _cancelled;
+    // Named by the time; a page of the same millisecond takes the next free one.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    offThread<std::optional<QString>>(
+        this,
+        [folder, bytes, now, job]() -> std::optional<QString> {
+            for (qint64 stamp = now; stamp < now + 100; ++stamp) {
+                QFile file(folder.filePath(QString("tmp%1.html").arg(stamp)));
+                if (!file.open(QFile::WriteOnly | QFile::NewOnly)) {
+                    if (file.exists())
+                        continue;
+                    return std::nullopt;
+                }
+                const bool written = file.write(bytes) == bytes.size() && file.flush();
+                file.close();
+                const QMutexLocker lock(&job->mutex);
+                job->written = true;
+                if (!written || job->dropped) {
+                    file.remove();
+                    return std::nullopt;
+                }
+                return file.fileName();
+            }
+            return std::nullopt;
+        },
+        [this, cancelled, job](const std::optional<QString>& path) {
+            if (cancelled->load())
+                return;
+            _dropWrite = nullptr;
+            _pagePath = path;
+            if (!path) {
+                trace("Cannot write the presentation page");
+                fail(Failure::Write);
+                return;
+            }
+            if (_missingReferences > 0) {
+                trace(QString("%1 references of the presentation have no file").arg(_missingReferences));
+                fail(Failure::MissingReference);
+                return;
+            }
+            _running = false;
+            emit finished(QUrl::fromLocalFile(*path));
+        });
+    // Should the build be dropped before the write is over, the write deletes its own page.
+    _dropWrite = [job] {
+        const QMutexLocker lock(&job->mutex);
+        job->dropped = true;
+        return job->written;
+    };
+}
+
+void PresentationPageBuilder::fail(Failure failure)
+{
+    _running = false;
+    if (_cancelled)
+        _cancelled->store(true);
+    removePage();
+    emit failed(failure);
+}
+
+void PresentationPageBuilder::removePage()
+{
+    // A write under way deletes its page itself once it learns that the build was dropped.
+    if (_dropWrite) {
+        const bool written = _dropWrite();
+        _dropWrite = nullptr;
+        if (!written)
+            return;
+    }
+    if (_pagePath) {
+        removeOffThread(*_pagePath);
+        _pagePath.reset();
+    }
+}
+
+QString PresentationPageBuilder::rewriteReferences(
+    const QString& text, const std::function<std::optional<QString>(const QString&)>& pathOfKey, int* missing)
+{
+    // Each form ends at its own closing quote, so that a src without a key swallows nothing after it.
+    static const QRegularExpression reference(R"(src="[^"@]*@(\w+)@"|url\('[^'@]*@(\w+)@')",
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString result;
+    qsizetype from = 0;
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(text).mid(from, match.capturedStart() - from);
+        from = match.capturedEnd();
+        const bool isSource = match.capturedLength(1) > 0;
+        const std::optional<QString> path = pathOfKey(match.captured(isSource ? 1 : 2));
+        if (!path) {
+            ++*missing;
+            continue;
+        }
+        result += isSource ? "src=\"" + fileAddress(*path) + '"' : "url('" + fileAddress(*path) + '\'';
+    }
+    result += QStringView(text).mid(from);
+    return result;
+}
+
+QString PresentationPageBuilder::fillPlaceholders(const QString& text,
+                                                  const QList<ReplacementModel>& replacements)
+{
+    QString result = text;
+    for (const ReplacementModel& replacement : replacements) {
+        if (!replacement.value || !replacement.placeholder || replacement.placeholder->isEmpty())
+            continue;
+        const QRegularExpression pattern(*replacement.placeholder);
+        if (!pattern.isValid()) {
+            trace("Skipped the placeholder " + *replacement.placeholder + ": " + pattern.errorString());
+            continue;
+        }
+        trace("Filled the placeholder " + *replacement.placeholder);
+        QString filled;
+        qsizetype from = 0;
+        for (auto it = pattern.globalMatch(result); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            // A match of nothing has no place to fill.
+            if (match.capturedLength() == 0)
+                continue;
+            filled += QStringView(result).mid(from, match.capturedStart() - from);
+            filled += *replacement.value;
+            from = match.capturedEnd();
+        }
+        filled += QStringView(result).mid(from);
+        result = filled;
+    }
+    return result;
+}
+
+QString PresentationPageBuilder::replaceTokens(const QString& text, const Tokens& tokens)
+{
+    const double major = plain::leadingInteger(tokens.appVersion);
+    QString result = replaceFirst(text, "__QYVOS__", tokens.platform);
+    result = replaceFirst(result, "__APPVERSION__", QString::number(std::isnan(major) ? 0 : qint64(major)));
+    result = replaceFirst(result, "jsSetPageQyvExtURL = -1;", "jsSetPageQyvExtURL = 1;");
+    result = replaceFirst(result, "jsSetPageQyvVersion = 1;",
+                          "jsSetPageQyvVersion = " + QString(tokens.appVersion).remove('.') + ';');
+    if (tokens.editing)
+        result = replaceFirst(result, "jsSetIsEditing = -1;", "jsSetIsEditing = 1;");
+    else if (tokens.launchIndex && *tokens.launchIndex > -1)
+        result = replaceFirst(result, "jsSetPageQyvLaunchIndex = -1;",
+                              QString("jsSetPageQyvLaunchIndex = %1;").arg(*tokens.launchIndex));
+    return result;
+}
+
+QString PresentationPageBuilder::fileAddress(const QString& path)
+{
+    QString address = QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded());
+    // Valid in an address, but they would end a quoted attribute or a url( ).
+    address.replace('\'', "%27").replace('"', "%22").replace('(', "%28").replace(')', "%29");
+    return address;
+}
