@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 namespace {
 
@@ -208,6 +209,34 @@ TEST(Cache, DeletesTheActiveUsersFolderOnceAndOtherFoldersOnlyWhileSignedIn)
     EXPECT_FALSE(QFileInfo::exists(other));
     EXPECT_EQ(Cache::userPath(), Cache::root());
     EXPECT_EQ(Cache::resourceMap(), std::nullopt);
+}
+
+TEST(Cache, ListsWhatTheUserFolderHoldsOffTheAppThreadUnlessTheListenerHasEnded)
+{
+    Edition edition;
+    edition.start();
+    signIn("anna");
+    const QDir folder(Cache::userPath());
+    writeFile(folder.filePath("b.png"), "12345");
+    writeFile(folder.filePath("a.mp4"), "x");
+    writeFile(folder.filePath("inner/c.png"), "x");
+
+    QObject context;
+    std::optional<QFileInfoList> listed;
+    Cache::listUserFolder(&context, [&](const QFileInfoList& entries) { listed = entries; });
+    {
+        QObject ended;
+        Cache::listUserFolder(&ended, [&](const QFileInfoList&) { ADD_FAILURE() << "Cancelled"; });
+    }
+    ASSERT_SOON(listed.has_value());
+    QStringList names;
+    for (const QFileInfo& entry : *listed)
+        names.append(entry.fileName());
+    EXPECT_EQ(names, (QStringList{"a.mp4", "b.png", "inner"}));
+    EXPECT_EQ(listed->at(1).size(), 5);
+    EXPECT_TRUE(listed->at(2).isDir());
+    QThreadPool::globalInstance()->waitForDone();
+    runPendingEvents();
 }
 
 TEST(Cache, OnlyPlainFileNamesThatAreNoStoreFileOrSecretAreSafe)
