@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QThreadPool>
 
 namespace {
 
@@ -210,6 +211,28 @@ const QString& Cache::root()
 const QString& Cache::userPath()
 {
     return state().userPath;
+}
+
+void Cache::listUserFolder(QObject* context, std::function<void(const QFileInfoList&)> done)
+{
+    // Before `init` there is no folder, and an empty path would list the working folder.
+    const QString folder = userPath();
+    Cache* relay = instance();
+    const QPointer<QObject> receiver(context);
+    QThreadPool::globalInstance()->start([folder, relay, receiver, done = std::move(done)] {
+        const QFileInfoList entries =
+            folder.isEmpty()
+                ? QFileInfoList()
+                : QDir(folder).entryInfoList(
+                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        QMetaObject::invokeMethod(
+            relay,
+            [receiver, done, entries] {
+                if (receiver)
+                    done(entries);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 QString Cache::getUserPath(const QString& username)

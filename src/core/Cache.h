@@ -3,6 +3,7 @@
 #include "core/ResourceMap.h"
 #include "platform/amf/AmfDictionary.h"
 
+#include <QFileInfoList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -65,6 +66,9 @@ public:
     static qint64 spaceAvailable();
     static const QString& root();
     static const QString& userPath();
+    /// What the user folder holds directly, files and folders by name, listed off the app thread. `done`
+    /// runs on the app thread unless `context` has ended by then: ending it cancels the listing.
+    static void listUserFolder(QObject* context, std::function<void(const QFileInfoList& entries)> done);
     /// The folder of `username` in the root folder: the MD5 digest of its lower-case form in hexadecimal.
     static QString getUserPath(const QString& username);
 

@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -121,7 +123,9 @@ std::shared_ptr<User> User::create(const QVariant& record)
         user->shareRecipients = recipients;
     }
     const double delay = plain::leadingInteger(fields.value("autoPlayDelay"));
-    user->autoPlayDelay = std::isfinite(delay) ? int(delay) : DEFAULT_AUTO_PLAY_DELAY;
+    // Kept within a 32-bit integer: a stored number out of its range would not convert.
+    user->autoPlayDelay =
+        std::isfinite(delay) ? int(std::clamp<double>(delay, INT_MIN, INT_MAX)) : DEFAULT_AUTO_PLAY_DELAY;
     user->newsletter = isSet(fields.value("newsletter"));
     user->lastUpdateTime =
         plain::toNumber(timeOf(fields.value("lastUpdateTime"), double(Clock::instance()->now())));

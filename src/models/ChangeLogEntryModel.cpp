@@ -2,6 +2,8 @@
 
 #include "models/PlainValue.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 ChangeLogEntryModel ChangeLogEntryModel::create(const QVariant& element)
@@ -10,7 +12,8 @@ ChangeLogEntryModel ChangeLogEntryModel::create(const QVariant& element)
     const QVariantMap fields = element.toMap();
     entry.id = plain::text(fields.value("id"));
     const double status = plain::toNumber(fields.value("status"));
-    entry.status = std::isfinite(status) ? int(status) : 0;
+    // Within an integer's range: a number beyond it would not convert.
+    entry.status = std::isfinite(status) ? int(std::clamp<double>(status, INT_MIN, INT_MAX)) : 0;
     entry.notice = plain::text(fields.value("notice"));
     const QVariant timestamp = fields.value("timestamp");
     entry.timestamp = plain::isNothing(timestamp) ? NAN : plain::toNumber(timestamp) * 1000;

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPoint>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 namespace {
 
@@ -127,6 +129,45 @@ TEST(Cache, KeepsAStoredValueOnlyWhileItsFileIsTheOneThatItsWriteLeft)
     EXPECT_EQ(Amf3::read(readFile(path)).value, QVariant(other));
 }
 
+// A run that stores a large value and ends at once, leaving its writes to the end of the program.
+TEST(Cache, DISABLED_StoresAndEnds)
+{
+    DeviceFacts facts = desktopFacts();
+    facts.storageFolder = qEnvironmentVariable("KESTROVA_TEST_STORAGE");
+    ASSERT_FALSE(facts.storageFolder.isEmpty());
+    Edition edition;
+    edition.start(facts);
+    QVariantList contents;
+    for (int i = 0; i < 100000; ++i)
+        contents.append(QVariantMap{{"id", QString::number(i)}, {"title", "A content of the library"}});
+    for (int run = 1; run <= 3; ++run)
+        ASSERT_TRUE(Cache::addObject(QVariantMap{{"run", run}, {"contents", contents}}, "content"));
+    ASSERT_TRUE(Cache::addObject(QVariantList{"last"}, "users", Cache::Folder::Root));
+}
+
+TEST(Cache, WritesWhatIsPendingBeforeTheProgramEnds)
+{
+    const QString storage = scratchPath("device");
+    QDir().mkpath(storage);
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KESTROVA_TEST_STORAGE", storage);
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=Cache.DISABLED_StoresAndEnds", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0);
+
+    const QVariantMap content = Amf3::read(readFile(storage + "/content.dat")).value.toMap();
+    EXPECT_EQ(content.value("run"), 3);
+    EXPECT_EQ(content.value("contents").toList().size(), 100000);
+    EXPECT_EQ(Amf3::read(readFile(storage + "/users.dat")).value, QVariant(QVariantList{"last"}));
+    EXPECT_THAT(QDir(storage).entryList({"*.dat*"}, QDir::Files | QDir::Hidden),
+                testing::UnorderedElementsAre("content.dat", "users.dat"))
+        << "No half-written file is left beside them";
+}
+
 TEST(Cache, MarksStoreFilesForNoBackupOnlyInTheGenericEdition)
 {
     Edition edition("com.kestrova.dev", "kestrova");
@@ -168,6 +209,34 @@ TEST(Cache, DeletesTheActiveUsersFolderOnceAndOtherFoldersOnlyWhileSignedIn)
     EXPECT_FALSE(QFileInfo::exists(other));
     EXPECT_EQ(Cache::userPath(), Cache::root());
     EXPECT_EQ(Cache::resourceMap(), std::nullopt);
+}
+
+TEST(Cache, ListsWhatTheUserFolderHoldsOffTheAppThreadUnlessTheListenerHasEnded)
+{
+    Edition edition;
+    edition.start();
+    signIn("anna");
+    const QDir folder(Cache::userPath());
+    writeFile(folder.filePath("b.png"), "12345");
+    writeFile(folder.filePath("a.mp4"), "x");
+    writeFile(folder.filePath("inner/c.png"), "x");
+
+    QObject context;
+    std::optional<QFileInfoList> listed;
+    Cache::listUserFolder(&context, [&](const QFileInfoList& entries) { listed = entries; });
+    {
+        QObject ended;
+        Cache::listUserFolder(&ended, [&](const QFileInfoList&) { ADD_FAILURE() << "Cancelled"; });
+    }
+    ASSERT_SOON(listed.has_value());
+    QStringList names;
+    for (const QFileInfo& entry : *listed)
+        names.append(entry.fileName());
+    EXPECT_EQ(names, (QStringList{"a.mp4", "b.png", "inner"}));
+    EXPECT_EQ(listed->at(1).size(), 5);
+    EXPECT_TRUE(listed->at(2).isDir());
+    QThreadPool::globalInstance()->waitForDone();
+    runPendingEvents();
 }
 
 TEST(Cache, OnlyPlainFileNamesThatAreNoStoreFileOrSecretAreSafe)

@@ -195,3 +195,26 @@ TEST(User, OneUsersChangeLogIsNotShownToTheNextUser)
     User::init(serverRecord("bert", "b-pw", {{"changelog", QVariantList{}}}));
     EXPECT_EQ(ChangeLog::entries(), std::nullopt);
 }
+
+TEST(User, FieldsOfTheWrongTypeOrOutOfRangeTakeTheirDefaultsOrTheNearestValue)
+{
+    Edition edition;
+    edition.start();
+    const struct
+    {
+        QVariant delay;
+        int expected;
+    } delays[] = {{1e12, INT_MAX}, {-1e12, INT_MIN}, {"7 seconds", 7}, {QVariantList{3}, 5}, {QVariant(), 5}};
+    for (const auto& example : delays) {
+        const auto user = User::create(QVariantMap{{"username", "anna"}, {"autoPlayDelay", example.delay}});
+        EXPECT_EQ(user->autoPlayDelay, example.expected) << example.delay.toString().toStdString();
+    }
+    const auto odd = User::create(QVariantMap{{"lastUpdateTime", "never"}, {"active", "yes"}});
+    EXPECT_EQ(odd->reduce().value("lastUpdateTime"), 0);
+    EXPECT_FALSE(odd->active);
+
+    ChangeLog::init(QVariantList{QVariantMap{{"status", 1e30}}, QVariantMap{{"status", "new"}}}, "anna");
+    ASSERT_TRUE(ChangeLog::entries());
+    EXPECT_EQ(ChangeLog::entries()->at(0).status, INT_MAX);
+    EXPECT_EQ(ChangeLog::entries()->at(1).status, 0);
+}
