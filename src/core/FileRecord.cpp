@@ -4,7 +4,10 @@
 #include "core/Resource.h"
 #include "models/PlainValue.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 
 std::optional<FileRecord> FileRecord::from(const Resource& resource)
 {
@@ -27,7 +30,8 @@ std::optional<FileRecord> FileRecord::create(const QVariant& object)
         return std::nullopt;
     const double rating = plain::toNumber(fields.value("downloadPriorityRating"));
     return FileRecord{*key, plain::text(fields.value("lang")).value_or(QString()), value.toMap(),
-                      std::isfinite(rating) ? int(rating) : 0};
+                      // Kept within the integer's range: a damaged store file may hold any number.
+                      std::isfinite(rating) ? int(std::clamp<double>(rating, INT_MIN, INT_MAX)) : 0};
 }
 
 QVariantMap FileRecord::reduce() const
@@ -47,7 +51,9 @@ std::optional<QString> FileRecord::hash() const
 qint64 FileRecord::size() const
 {
     const double size = plain::toNumber(value.value("size"));
-    return std::isfinite(size) && size > 0 ? qint64(size) : 0;
+    // A size beyond any volume stays countable; the free-space check refuses it.
+    constexpr double LARGEST = double(std::numeric_limits<qint64>::max() / 2);
+    return std::isfinite(size) && size > 0 ? qint64(std::min(size, LARGEST)) : 0;
 }
 
 QString FileRecord::url() const

@@ -115,3 +115,16 @@ TEST(CachedFile, TheStoredMapComesBackAsItWasAndAnyOtherStoredValueAsAnEmptyMap)
         EXPECT_EQ(Cache::getFileByResKey("SLIDE"), std::nullopt);
     }
 }
+
+TEST(FileRecord, NumbersBeyondTheirRangeFromADamagedStoreStayWithinIt)
+{
+    const auto record = FileRecord::create(QVariantMap{
+        {"key", "big"},
+        {"type", "file"},
+        {"downloadPriorityRating", 1e20},
+        {"value", QVariantMap{{"hash", "h"}, {"extension", "png"}, {"size", 1e30}}},
+    });
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->downloadPriorityRating, INT_MAX);
+    EXPECT_GT(record->size(), qint64(1) << 60);
+}
