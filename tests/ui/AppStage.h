@@ -6,14 +6,15 @@
 #include <memory>
 
 /// The app's surroundings for the tests of its dialogs and controls: a runtime on one of the simulated
-/// devices with the kestrova edition as the build lays it out, its atlas and default texts loaded, the
-/// app's theme with its pictures, and an offscreen window of the device's stage size whose key presses go
-/// through the runtime's key listeners.
+/// devices with an edition as the build lays it out, its atlas and default texts loaded, the app's theme
+/// with its pictures, and an offscreen window of the device's stage size whose key presses go through the
+/// runtime's key listeners.
 class AppStage
 {
 public:
-    /// `device`: "desktop", "android-tablet", "android-phone", "ios-phone" and the other profiles.
-    explicit AppStage(const QString& device = "desktop");
+    /// `device`: "desktop", "android-tablet", "android-phone", "ios-phone" and the other profiles;
+    /// `appId` names the edition.
+    explicit AppStage(const QString& device = "desktop", const QString& appId = "com.kestrova");
     ~AppStage();
 
     QuickScene& scene() { return *_scene; }

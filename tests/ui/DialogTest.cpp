@@ -6,6 +6,7 @@
 #include "ui/kit/Callout.h"
 #include "ui/kit/PopUpManager.h"
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
 
 namespace {
@@ -166,22 +167,51 @@ TEST(ADialog, CentresItsBoxAndPutsTheIconOverItsCorner)
     alert->close();
 }
 
-TEST(ADialog, ScrollsItsBoxWhereTheStageIsTooShort)
+class CrampedDialog : public testing::TestWithParam<const char*>
 {
-    AppStage app("android-phone");
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, CrampedDialog, testing::Values("android-phone", "desktop"));
+
+// A phone's finger flicks the box, a desktop's wheel turns it; either brings the button into reach.
+TEST_P(CrampedDialog, ScrollsItsBoxWhereTheStageIsTooShort)
+{
+    const bool phone = QString(GetParam()) == "android-phone";
+    AppStage app(GetParam());
     auto* alert =
         shown(app, AlertDialog::create("dialog_title_share_success", "dialog_description_share_success"));
+    bool answered = false;
+    QObject::connect(alert, &AlertDialog::ok, [&] { answered = true; });
     const double stageHeight = app.scene().window().height();
     const QRectF roomy = alert->box();
     EXPECT_LE(roomy.bottom(), stageHeight);
 
-    app.scene().window().resize(app.scene().window().width(), int(roomy.height() * 0.75));
+    app.scene().window().resize(app.scene().window().width(), int(roomy.height() * 0.6));
     app.settle();
     const QRectF cramped = alert->box();
     EXPECT_EQ(cramped.top(), dip(40)) << "the icon stays in sight";
     EXPECT_EQ(cramped.bottom(), app.scene().window().height());
     EXPECT_GT(alert->boxContentHeight(), cramped.height());
-    alert->close();
+
+    QQuickItem* ok = part(alert, "okButton");
+    const auto okInSight = [&] {
+        return ok->mapRectToScene(ok->boundingRect()).bottom() <= app.scene().window().height();
+    };
+    ASSERT_FALSE(okInSight());
+    const QPoint middle = cramped.center().toPoint();
+    if (phone) {
+        app.scene().swipe(middle, middle - QPoint(0, int(cramped.height() / 2)));
+    } else {
+        app.scene().wheel(middle, -5);
+    }
+    ASSERT_SOON(okInSight());
+    app.advance(1s);
+    EXPECT_FALSE(answered) << "scrolling answers nothing";
+    if (phone)
+        app.scene().tap(ok);
+    else
+        app.scene().click(ok);
+    EXPECT_TRUE(answered);
 }
 
 TEST(ADialog, FadesItsBackdropToItsAlphaUnlessThatIsOne)
@@ -228,4 +258,30 @@ TEST(ADialog, KeepsOpenCalloutsFromClosingWhileItShows)
     app.advance(ADialog::CALLOUT_RELEASE);
     EXPECT_TRUE(callout->closesOnTouchBeganOutside());
     EXPECT_FALSE(callout->closesOnTouchEndedOutside()) << "as it was before";
+}
+
+TEST(AlertDialog, DrawsMarkedUpPixelSizesAndShortColoursAsMeantAndPlainTextAsItStands)
+{
+    AppStage app;
+    auto* alert = AlertDialog::create({}, {});
+    alert->setTitle("Keep <b> as typed & go on", Qt::PlainText);
+    alert->setDescription(QString(R"(<font size="40" color="%1">Blue</font>)").arg(uintToHexString(0xff)));
+    shown(app, alert);
+    EXPECT_EQ(textOf(alert, "title"), "Keep <b> as typed & go on");
+    EXPECT_EQ(part(alert, "title")->property("textFormat").toInt(), Qt::PlainText);
+
+    const QQuickItem* description = part(alert, "description");
+    // Forty pixels, not the seventh and largest step of the old font sizes.
+    QFont forty = description->property("font").value<QFont>();
+    forty.setPixelSize(40);
+    EXPECT_NEAR(description->property("contentHeight").toDouble(), QFontMetricsF(forty).height(), 2);
+    const QImage shot = app.scene().grab();
+    const QRect drawn = description->mapRectToScene(description->boundingRect()).toAlignedRect();
+    int blue = 0;
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+        for (int x = drawn.left(); x <= drawn.right(); ++x)
+            if (const QColor pixel = shot.pixelColor(x, y); pixel == QColor(0, 0, 255))
+                ++blue;
+    EXPECT_GT(blue, 50) << "the colour #ff is pure blue";
+    alert->close();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/DeviceProfile.h"
 #include "platform/runtime/Runtime.h"
 
 #include <QString>
@@ -11,3 +12,5 @@
 /// edition's atlas and default resources, as at the app's start. Keep the runtime for the test.
 std::unique_ptr<Runtime> startEdition(const QString& device = "desktop",
                                       const QString& appId = "com.kestrova");
+/// The same on a device of the test's own making.
+std::unique_ptr<Runtime> startEdition(std::unique_ptr<DeviceProfile> device, const QString& appId);

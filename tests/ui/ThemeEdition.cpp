@@ -1,26 +1,13 @@
 #include "ui/ThemeEdition.h"
 
-#include "core/Assets.h"
-#include "core/Environment.h"
-#include "core/Resource.h"
-#include "platform/device/DeviceProfile.h"
-#include "platform/store/SecretStore.h"
 #include "support/Test.h"
+#include "ui/Edition.h"
 #include "ui/theme/Theme.h"
 
 ThemeEdition::ThemeEdition(const QString& appId, std::optional<DeviceFacts> facts)
+    : runtime(startEdition(
+        std::make_unique<DeviceProfile>(facts.value_or(themeDesktopFacts()), DeviceServices{}), appId))
 {
-    runtime = std::make_unique<Runtime>(
-        AppDescriptor{appId, "2.4.1"}, KESTROVA_APP_FOLDER,
-        std::make_unique<DeviceProfile>(facts.value_or(themeDesktopFacts()), DeviceServices{}));
-    Environment::preInit();
-    Environment::init();
-    [] { ASSERT_SOON(Environment::secrets()->state() == SecretStore::State::Ready); }();
-    bool loaded = false;
-    Assets::instance()->load(Environment::assetFolder(), [&](double progress) { loaded = progress == 1; });
-    [&] { ASSERT_SOON(loaded); }();
-    Resource::init(
-        Assets::instance()->getObject(Assets::DEFAULT_DATA_NAME).toMap().value("resources").toList());
     Theme::build();
 }
 

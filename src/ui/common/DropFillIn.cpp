@@ -1,13 +1,13 @@
 #include "ui/common/DropFillIn.h"
 
 #include "core/Resource.h"
-#include "ui/common/ThemePicture.h"
+#include "ui/theme/ThemeImages.h"
 
 DropFillIn::DropFillIn(QQuickItem* parent)
     : ViewItem(KIND, moduleFile("Kestrova.Common", "DropFillInView.qml"), parent)
     , _background(QRgb(Resource::color("fill_in_background")))
 {
-    const QSizeF size = ThemePicture::shownSize(TEXTURE);
+    const QSizeF size = ThemeImages::shownSize(TEXTURE);
     if (!size.isEmpty())
         _ratio = size.width() / size.height();
     setImplicitSize(size.width(), size.height());
@@ -15,7 +15,7 @@ DropFillIn::DropFillIn(QQuickItem* parent)
 
 QString DropFillIn::picture() const
 {
-    return ThemePicture::address(TEXTURE);
+    return ThemeImages::address(TEXTURE);
 }
 
 void DropFillIn::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -2,7 +2,7 @@
 
 #include "core/Environment.h"
 #include "core/Resource.h"
-#include "ui/common/ThemePicture.h"
+#include "ui/theme/ThemeImages.h"
 
 FillIn::FillIn(QQuickItem* parent)
     : ViewItem(KIND, moduleFile("Kestrova.Common", "FillInView.qml"), parent)
@@ -11,7 +11,7 @@ FillIn::FillIn(QQuickItem* parent)
     , _text(Resource::string(_phone ? "fill_in_phone_label" : "fill_in_label"))
     , _background(QRgb(Resource::color("fill_in_background")))
 {
-    const QSizeF size = ThemePicture::shownSize(TEXTURE);
+    const QSizeF size = ThemeImages::shownSize(TEXTURE);
     setImplicitSize(size.width(), size.height());
 }
 
@@ -35,5 +35,5 @@ qreal FillIn::pictureOpacity() const
 
 QString FillIn::picture() const
 {
-    return ThemePicture::address(TEXTURE);
+    return ThemeImages::address(TEXTURE);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Resource.h"
 #include "platform/Trace.h"
+#include "ui/theme/ATheme.h"
 
 namespace TextFormats {
 
@@ -14,16 +15,10 @@ TextFormatLook look(const QString& key)
         trace("No text format " + key);
         return look;
     }
-    if (!format->font.isEmpty())
-        look.font.setFamily(format->font);
-    if (format->size > 0)
-        look.font.setPixelSize(qRound(format->size));
-    look.font.setBold(format->bold());
-    look.font.setItalic(format->italic());
-    look.font.setUnderline(format->underline());
-    look.color = QColor(QRgb(format->color));
-    const QString align = format->align.toLower();
-    look.alignment = align == "center" ? Qt::AlignHCenter : align == "right" ? Qt::AlignRight : Qt::AlignLeft;
+    // As the theme draws its formats: in the embedded faces.
+    look.font = ATheme::font(*format);
+    look.color = QColor::fromRgb(format->color);
+    look.alignment = ATheme::alignment(format->align);
     return look;
 }
 

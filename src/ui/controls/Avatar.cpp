@@ -2,7 +2,6 @@
 
 #include "core/Assets.h"
 #include "core/Cache.h"
-#include "core/Resource.h"
 #include "core/Units.h"
 #include "platform/Clock.h"
 
@@ -22,14 +21,11 @@ Avatar::Avatar(QQuickItem* parent)
 
 void Avatar::load()
 {
-    const Resource* record = Resource::find(RESOURCE_KEY, Resource::Type::File);
-    const auto name = record ? record->cachedFileName() : std::nullopt;
-    QFile file(name ? QDir(Cache::userPath()).filePath(*name) : QString());
+    const std::optional<QByteArray> bytes = Cache::getFileBinaryByResKey(RESOURCE_KEY);
     // Without a cached file nothing changes, but a decode that still waits is dropped.
     ++_decode;
-    if (!name || !file.open(QIODevice::ReadOnly))
-        return;
-    loadBytes(file.readAll());
+    if (bytes)
+        loadBytes(*bytes);
 }
 
 void Avatar::loadBytes(const QByteArray& bytes)

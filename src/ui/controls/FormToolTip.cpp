@@ -1,6 +1,5 @@
 #include "ui/controls/FormToolTip.h"
 
-#include "core/Environment.h"
 #include "core/Resource.h"
 #include "core/Units.h"
 #include "ui/kit/Callout.h"
@@ -8,7 +7,7 @@
 FormToolTip::FormToolTip(const QString& text)
     : AutoSizingControl("FormToolTip", moduleFile("Kestrova.Controls", "FormToolTipView.qml"))
     , _text(text)
-    , _inset(Environment::isPhone() ? dip(20) : dip(40))
+    , _inset(dip2(40, 20))
 {}
 
 FormToolTip* FormToolTip::create(const QString& textKey, QQuickItem* origin)

@@ -10,6 +10,7 @@
 #include "ui/kit/PopUpManager.h"
 #include "ui/kit/Stage.h"
 #include "ui/kit/StyleRegistry.h"
+#include "ui/theme/Theme.h"
 #include "ui/theme/ThemeImages.h"
 
 #include <QQmlEngine>
@@ -26,24 +27,6 @@ QPointer<ADialog>& focused()
 {
     static QPointer<ADialog> dialog;
     return dialog;
-}
-
-/// The dialog box's paddings and gaps, in screen pixels: the theme's dialog padding.
-struct DialogPadding
-{
-    double top, bottom, left, right, hgap, vgap;
-
-    static DialogPadding current()
-    {
-        if (Environment::isPhone())
-            return {dip(180), dip(40), dip(40), dip(40), dip(10), dip(20)};
-        return {dip(180), dip(80), dip(120), dip(120), dip(10), dip(40)};
-    }
-};
-
-double boxWidth()
-{
-    return Environment::isPhone() ? dip(560) : dip(720);
 }
 
 /// Callouts that were open when the first dialog showed, with how they closed before.
@@ -188,12 +171,12 @@ QUrl ADialog::boxSkin() const
 
 qreal ADialog::gap() const
 {
-    return DialogPadding::current().vgap;
+    return Theme::paddingDialog().vgap();
 }
 
 qreal ADialog::buttonGap() const
 {
-    return DialogPadding::current().hgap;
+    return Theme::paddingDialog().hgap();
 }
 
 bool ADialog::stacksButtons() const
@@ -305,20 +288,20 @@ void ADialog::commitStyles()
 
 void ADialog::layout()
 {
-    const DialogPadding padding = DialogPadding::current();
+    const Padding2& padding = Theme::paddingDialog();
     const bool hasIcon = !_icon.isEmpty();
-    const double top = _hasIconAtStart ? padding.top : padding.bottom;
-    const double width = boxWidth();
-    const double innerWidth = std::max(0.0, width - padding.left - padding.right);
+    const double top = _hasIconAtStart ? padding.top() : padding.bottom();
+    const double width = dip2(720, 560);
+    const double innerWidth = std::max(0.0, width - padding.left() - padding.right());
     double contentHeight = 0;
     if (_content) {
-        _content->setPosition({padding.left, top});
+        _content->setPosition({padding.left(), top});
         _content->setWidth(innerWidth);
         contentHeight = _content->implicitHeight() > 0 ? _content->implicitHeight() : _content->height();
         _content->setHeight(contentHeight);
     }
-    const double naturalHeight = top + contentHeight + padding.bottom;
-    const double iosGap = Environment::isIos7() ? dip(20) : 0;
+    const double naturalHeight = top + contentHeight + padding.bottom();
+    const double iosGap = Padding::ios7Gap();
     double y = _alignForKeyboard ? dip(40) + iosGap + (hasIcon ? dip(20) : 0)
                                  : std::round((height() - naturalHeight) / 2);
     // A box taller than the stage keeps its icon in sight, ends at the stage's bottom and scrolls.

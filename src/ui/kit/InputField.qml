@@ -33,7 +33,7 @@ T.TextField {
         width: control.width - control.leftPadding - control.rightPadding
         height: control.height - control.topPadding - control.bottomPadding
         text: control.placeholderText
-        font: control.font
+        font: control.look.promptFont.pixelSize > 0 ? control.look.promptFont : control.font
         color: control.placeholderTextColor
         verticalAlignment: control.verticalAlignment
         elide: Text.ElideRight

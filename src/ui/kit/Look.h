@@ -28,6 +28,9 @@ struct Look
     /// The ring of a control that has the keyboard focus.
     Q_PROPERTY(QColor focus MEMBER focus)
     Q_PROPERTY(QFont font MEMBER font)
+    /// The font of a text input's prompt, in the colour of `textDisabled`; the text's font where it has no
+    /// pixel size.
+    Q_PROPERTY(QFont promptFont MEMBER promptFont)
     Q_PROPERTY(qreal radius MEMBER radius)
     Q_PROPERTY(qreal borderWidth MEMBER borderWidth)
     Q_PROPERTY(qreal paddingTop MEMBER paddingTop)
@@ -80,6 +83,7 @@ public:
     QColor border = Qt::transparent;
     QColor focus = Qt::black;
     QFont font;
+    QFont promptFont;
     qreal radius = 0;
     qreal borderWidth = 0;
     qreal paddingTop = 0;

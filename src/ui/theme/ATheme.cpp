@@ -44,16 +44,6 @@ void loadEmbeddedFonts()
     }
 }
 
-int alignmentOf(const QString& align)
-{
-    const QString lower = align.toLower();
-    if (lower == "center")
-        return Qt::AlignHCenter;
-    if (lower == "right")
-        return Qt::AlignRight;
-    return Qt::AlignLeft;
-}
-
 } // namespace
 
 ATheme::ATheme(bool scaleToDPI, QObject* parent)
@@ -70,6 +60,16 @@ QString ATheme::fontFamily(const QString& fontName)
     if (fontName.isEmpty() || fontName == FONT_NAME)
         return embeddedFamily().isEmpty() ? QString(FONT_NAME) : embeddedFamily();
     return fontName;
+}
+
+Qt::Alignment ATheme::alignment(const QString& align)
+{
+    const QString lower = align.toLower();
+    if (lower == "center")
+        return Qt::AlignHCenter;
+    if (lower == "right")
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
 }
 
 QFont ATheme::font(const TextFormat& format)
@@ -236,7 +236,7 @@ void ATheme::setFormat(Look& look, const TextFormat& format)
 {
     look.font = font(format);
     look.text = look.textDown = look.textChecked = look.textDisabled = QColor::fromRgb(format.color);
-    look.horizontalAlignment = alignmentOf(format.align);
+    look.horizontalAlignment = int(alignment(format.align));
 }
 
 void ATheme::setFormats(Look& look, const std::optional<TextFormat>& up,

@@ -168,6 +168,8 @@ public:
     static QString fontFamily(const QString& fontName);
     /// The font of a text format, in the embedded faces unless it names another family.
     static QFont font(const TextFormat& format);
+    /// The horizontal alignment that a format's "left", "center" or "right" stands for.
+    static Qt::Alignment alignment(const QString& align);
 
 signals:
     /// The theme is set up.

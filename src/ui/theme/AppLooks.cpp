@@ -10,6 +10,9 @@
 
 namespace {
 
+/// How far inside "callout_border" its panel's outline lies, in texture pixels.
+constexpr double CALLOUT_BORDER_INSET = 5;
+
 QColor colour(const QString& key, double alpha = 1)
 {
     QColor colour = QColor::fromRgb(Resource::color(key));
@@ -272,6 +275,9 @@ void Theme::setStyleLooks()
         look.spacing = dip(row.gap);
         look.toggle = row.toggle;
         look.iconAbove = row.iconAbove;
+        // A label under its icon stands in the middle, whatever its format's alignment.
+        if (row.iconAbove)
+            look.horizontalAlignment = Qt::AlignHCenter;
         // A button that draws no box is at least as large as its touch area, which the kit's controls
         // take from their own size.
         if (row.up.isEmpty() && row.style != STYLE_ELLIPSIS_CALLOUT_BUTTON) {
@@ -401,8 +407,10 @@ void Theme::setControlLooks()
         }
         input.horizontalAlignment = Qt::AlignLeft;
         // The prompt.
-        if (const auto prompt = Resource::format("form_prompt"))
+        if (const auto prompt = Resource::format("form_prompt")) {
+            input.promptFont = font(*prompt);
             input.textDisabled = QColor::fromRgb(prompt->color);
+        }
         input.accent = accent;
         input.focus = accent;
         setLook(StyleRegistry::TEXT_INPUT, {}, input);
@@ -483,7 +491,9 @@ void Theme::setControlLooks()
         callout.background = surface;
         callout.icon = texture("callout-arrow-top-skin");
         callout.partSize = s(28) - dip(12);
-        callout.setPadding(dip(12));
+        // 12 from the panel's drawn edge, which lies 5 pixels inside the skin, behind its soft shadow:
+        // counted from the skin's own edge, a bare text would sit on the border.
+        callout.setPadding(dip(12) + std::ceil(s(CALLOUT_BORDER_INSET)));
         callout.radius = s(16);
         callout.spacing = s(16);
         setLook(StyleRegistry::CALLOUT, {}, callout);

@@ -1,6 +1,7 @@
 #include "ui/theme/ThemeImages.h"
 
 #include "core/Assets.h"
+#include "core/Environment.h"
 #include "platform/Trace.h"
 
 #include <QMutexLocker>
@@ -79,6 +80,14 @@ QString ThemeImages::fileAddress(const QString& path, const QColor& tint)
     return QString("image://%1/%2?tint=%3&path=%4")
         .arg(PROVIDER_ID, FILE_NAME, tint.name(QColor::HexRgb).mid(1),
              QString::fromLatin1(QUrl::toPercentEncoding(path)));
+}
+
+QSizeF ThemeImages::shownSize(const QString& textureName)
+{
+    const std::optional<AtlasTexture> texture = Assets::instance()->getTexture(textureName);
+    if (!texture)
+        return {};
+    return QSizeF(texture->frame.size()) * Environment::dpiScale();
 }
 
 void ThemeImages::setScale(double scale)

@@ -32,6 +32,9 @@ public:
 
     /// The address of an atlas picture, tinted when `tint` is given.
     static QString address(const QString& textureName, const std::optional<QColor>& tint = {});
+    /// The size at which an atlas picture shows where the image asks for none: its size at the dpi
+    /// scale; empty when the atlas has no such picture.
+    static QSizeF shownSize(const QString& textureName);
     /// The address of a local picture file, tinted by `tint`.
     static QString fileAddress(const QString& path, const QColor& tint);
 
