@@ -126,8 +126,16 @@ TEST(ContentController, AFirstLoginFillsTheTreeAndDownloadsTheFilesAndASecondDow
     ASSERT_TRUE(downloadsEnd());
     const QStringList keys = fileKeys();
     ASSERT_GT(keys.size(), 5);
-    for (const QString& key : keys)
-        EXPECT_TRUE(Cache::getFileByResKey(key)) << key.toStdString();
+    for (const QVariant& resource : ContentController::instance()->lastData().toMap()["resources"].toList()) {
+        const QVariantMap record = resource.toMap();
+        if (record["type"] != "file")
+            continue;
+        // The server serves each file of its library by its own name.
+        const QString name = record["value"].toMap()["url"].toString().section('/', -1);
+        const QByteArray served = readFile(QDir(LibraryServer::libraryFolder()).filePath("files/" + name));
+        ASSERT_FALSE(served.isEmpty()) << name.toStdString();
+        EXPECT_EQ(Cache::getFileBinaryByResKey(record["key"].toString()), served) << name.toStdString();
+    }
     EXPECT_EQ(finished.size(), keys.size());
 
     ResetController::instance()->reset(ResetMode::UpdateFiles);
@@ -337,6 +345,64 @@ TEST(ContentController, AResetDuringALoginStopsIt)
     EXPECT_FALSE(ContentController::instance()->isLoading());
     ASSERT_FALSE(waitUntil([&] { return !events.lines.isEmpty(); }, 3s));
     EXPECT_EQ(User::activeUser(), nullptr);
+}
+
+TEST(ContentController, EachResetModeStopsTheLibraryAndClearingTakesOnlyTheActiveUsersFilesAndRecords)
+{
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    Session session(server.baseDomain());
+    QSignalSpy resets(ResetController::instance(), &ResetController::complete);
+    QSignalSpy finished(DownloadQueue::instance(), &DownloadQueue::progress);
+    ASSERT_THAT(login(JONAS, JONAS_PASSWORD), ElementsAre("userInitialized", "complete"));
+    ASSERT_TRUE(downloadsEnd());
+    const QString jonasFolder = Cache::userPath();
+    const qsizetype files = finished.size();
+    QString held;
+    for (const QVariant& resource : ContentController::instance()->lastData().toMap()["resources"].toList()) {
+        if (resource.toMap()["type"] == "file")
+            held = resource.toMap()["value"].toMap()["url"].toString();
+    }
+    ASSERT_FALSE(held.isEmpty());
+
+    // An update in the middle of the downloads stops them; the files fetched so far stay.
+    ASSERT_TRUE(server.setFault(held, LibraryServer::Fault::Stall, 0, 20s));
+    finished.clear();
+    ContentController::instance()->login(ANNA, ANNA_PASSWORD);
+    ASSERT_SOON(finished.size() == files - 1);
+    EXPECT_TRUE(DownloadQueue::instance()->isRunning());
+    ResetController::instance()->reset(ResetMode::UpdateFiles);
+    EXPECT_EQ(resets.last().first().value<ResetMode>(), ResetMode::UpdateFiles);
+    EXPECT_FALSE(DownloadQueue::instance()->isRunning());
+    EXPECT_THAT(Resource::resources(), IsEmpty()) << "The edition's own texts, none here";
+    ASSERT_TRUE(User::activeUser()) << "The login dialog signs the same user in again";
+    const QString annaFolder = Cache::userPath();
+    EXPECT_GE(QDir(annaFolder).entryList(QDir::Files).size(), files - 1);
+    ASSERT_TRUE(server.clearFaults());
+    EXPECT_THAT(login(ANNA, ANNA_PASSWORD), ElementsAre("userInitialized", "complete"));
+    ASSERT_TRUE(downloadsEnd());
+    for (const QString& key : fileKeys())
+        EXPECT_TRUE(Cache::getFileByResKey(key)) << key.toStdString();
+    StoreWriter::instance()->flush();
+    const QStringList annasFiles = QDir(annaFolder).entryList(QDir::Files);
+
+    // Keeping the files keeps them, and the users.
+    ResetController::instance()->reset(ResetMode::KeepFiles);
+    EXPECT_EQ(resets.last().first().value<ResetMode>(), ResetMode::KeepFiles);
+    EXPECT_THAT(fileKeys(), IsEmpty());
+    StoreWriter::instance()->flush();
+    EXPECT_EQ(QDir(annaFolder).entryList(QDir::Files), annasFiles);
+    EXPECT_EQ(User::loadUsers()->size(), 2);
+
+    // Clearing takes the active user's folder and every stored user, and ends as keeping the files.
+    const qsizetype before = resets.size();
+    ResetController::instance()->reset(ResetMode::ClearFiles);
+    ASSERT_SOON(resets.size() == before + 1);
+    EXPECT_EQ(resets.last().first().value<ResetMode>(), ResetMode::KeepFiles);
+    EXPECT_FALSE(QDir(annaFolder).exists());
+    EXPECT_TRUE(QDir(jonasFolder).exists()) << "Other users' files stay on the device";
+    EXPECT_EQ(User::activeUser(), nullptr);
+    EXPECT_FALSE(User::loadUsers());
 }
 
 // A second run of the app on the same device: its storage folder and the server come from the first.
