@@ -262,6 +262,73 @@ TEST(ContentController, ARefusedOrDamagedAnswerLeavesTheStoredLibraryAndUsersAsT
     }
 }
 
+TEST(ContentController, StoredFilesOfAnyShapeEndInTheFailureAndStayAsTheyWere)
+{
+    AnswerServer server;
+    Session session(server.baseDomain());
+    server.answer(smallAnswer());
+    ASSERT_THAT(login(ANNA, ANNA_PASSWORD), ElementsAre("userInitialized", "complete"));
+    User::logout();
+    server.answer(R"({"contents": []})", 500);
+    const QString library = QDir(Cache::userPath()).filePath("content.dat");
+    const QString queue = QDir(Cache::userPath()).filePath("tracking.dat");
+
+    const QVariant none = QVariant::fromValue(nullptr);
+    const QList<std::pair<const char*, QVariant>> libraries{
+        {"a text", "contents"},
+        {"an array", QVariantList{QVariantMap{{"contents", QVariantList{1}}}}},
+        {"contents of no array", QVariantMap{{"contents", "h"}, {"resources", QVariantList{}}}},
+        {"resources of no array", QVariantMap{{"contents", QVariantList{QVariantMap{{"id", "h"}}}},
+                                              {"resources", 7},
+                                              {"user", QVariantMap{}}}},
+        {"no user", QVariantMap{{"contents", QVariantList{QVariantMap{{"id", "h"}, {"pId", "-1"}}}},
+                                {"resources", QVariantList{}}}},
+    };
+    const QVariantList entries{
+        QVariantList{200, 1700000000, "c-1", none, "en"},
+        QVariantList{"view", 1700000001, "c-2", none, "en"},
+        QVariantList{200, "soon", "c-3", none, "en"},
+        QVariantList{200, 1700000003, "c-4"},
+        "200,1700000004",
+        QVariantMap{{"code", 200}},
+    };
+    for (const auto& [what, stored] : libraries) {
+        SCOPED_TRACE(what);
+        Cache::init(ANNA);
+        ASSERT_TRUE(Cache::addObject(stored, Cache::KEY_CONTENT));
+        ASSERT_TRUE(Cache::addObject(entries, Cache::KEY_TRACKING));
+        StoreWriter::instance()->flush();
+        const QByteArray libraryBytes = readFile(library);
+        const QByteArray queueBytes = readFile(queue);
+        const QByteArray users = readFile(QDir(Cache::root()).filePath("users.dat"));
+
+        for (const bool fromCache : {true, false}) {
+            const QStringList events = login(ANNA, ANNA_PASSWORD, fromCache);
+            ASSERT_EQ(events.size(), 1);
+            EXPECT_TRUE(events.first().startsWith("error")) << events.first().toStdString();
+            EXPECT_EQ(User::activeUser(), nullptr);
+        }
+        ASSERT_TRUE(Tracker::tracks());
+        ASSERT_EQ(Tracker::tracks()->size(), 1) << "Only the one well-formed entry is taken";
+        EXPECT_EQ(Tracker::tracks()->first().value, "c-1");
+        EXPECT_TRUE(server.posts().back().fields.find("tracks")->second.find("c-1") != std::string::npos);
+        ResetController::instance()->reset();
+        StoreWriter::instance()->flush();
+        EXPECT_EQ(readFile(library), libraryBytes);
+        EXPECT_EQ(readFile(QDir(Cache::root()).filePath("users.dat")), users);
+        EXPECT_NE(readFile(queue), queueBytes) << "The queue is written back without the damaged entries";
+        ASSERT_TRUE(Cache::getObject(Cache::KEY_TRACKING));
+        EXPECT_EQ(Cache::getObject(Cache::KEY_TRACKING)->toList().size(), 1);
+    }
+
+    // A file that is no value at all reads as no stored copy.
+    writeFile(library, "not a stored value");
+    const QStringList events = login(ANNA, ANNA_PASSWORD, true);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_TRUE(events.first().startsWith("error: ")) << "The failure of the request that was sent";
+    EXPECT_EQ(readFile(library), "not a stored value");
+}
+
 TEST(ContentController, TrackingEntriesGoWithTheLoginAndLeaveTheQueueOnlyOnceTheServerHasAnswered)
 {
     LibraryServer server;
