@@ -7,6 +7,7 @@
 #include "controllers/RemoteController.h"
 #include "controllers/ResetPasswordController.h"
 #include "controllers/ShareController.h"
+#include "controllers/SyncContentController.h"
 #include "core/Cache.h"
 #include "core/ResetController.h"
 #include "core/Tracker.h"
@@ -28,6 +29,16 @@ namespace {
 struct SharedContent : IReducible
 {
     QVariantMap reduce() const override { return {{"id", "c-17"}, {"title", "Rotor blades"}, {"pId", "0"}}; }
+};
+
+/// A presentation of the user's own, as the editor saves it.
+struct OwnPresentation : IReducible
+{
+    QVariantMap reduce() const override
+    {
+        return {
+            {"id", "own-3"}, {"pId", "-2"}, {"type", "presentation"}, {"title", "Site visit"}, {"synced", 0}};
+    }
 };
 
 bool serverLogged(const LibraryServer& server, const QString& text)
@@ -140,6 +151,7 @@ TEST(AccountRequests, EveryAnswerOfAnyShapeEndsInTheRightEvent)
     const auto share = [] {
         ShareController::instance()->share({"b@example.com"}, "s", "m", SharedContent(), false);
     };
+    const auto sync = [] { SyncContentController::instance()->sync(OwnPresentation()); };
     const QString remoteRefused = "error: Presentation for remote control could not be set";
     const QString noUrl = "error: No update url defined";
     auto* const cp = ChangePasswordController::instance();
@@ -149,6 +161,7 @@ TEST(AccountRequests, EveryAnswerOfAnyShapeEndsInTheRightEvent)
     auto* const rc = RemoteController::instance();
     auto* const au = AppUpdateController::instance();
     auto* const sh = ShareController::instance();
+    auto* const sy = SyncContentController::instance();
     const QList<Case> cases{
         {cp, changePassword, R"({"username": "anna.lind", "password": "n3w"})", "complete"},
         {cp, changePassword, R"({"username": "Anna.Lind", "password": "n3w"})", "error: "},
@@ -196,6 +209,10 @@ TEST(AccountRequests, EveryAnswerOfAnyShapeEndsInTheRightEvent)
         {sh, share, R"([{"success": true}])", "error: "},
         {sh, share, R"(12)", "error: "},
         {sh, share, R"(<html>)", "error"},
+        {sy, sync, R"({})", "complete"},
+        {sy, sync, R"({"success": false})", "complete"},
+        {sy, sync, R"([true])", "error: "},
+        {sy, sync, R"(<html>)", "error"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(
@@ -282,6 +299,30 @@ TEST(AccountRequests, AShareIsTrackedWhateverItsOutcome)
     EXPECT_EQ(Tracker::tracks()->first().code, 300);
     EXPECT_EQ(Tracker::tracks()->first().value, "c-17");
     EXPECT_EQ(User::activeUser()->shareRecipients, std::nullopt);
+}
+
+TEST(AccountRequests, ASavedContentGoesToTheServerAtOnceForTheActiveUserOnly)
+{
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    Session session(server.baseDomain());
+    ControllerEvents events;
+    events.follow(SyncContentController::instance());
+
+    SyncContentController::instance()->sync(OwnPresentation());
+    runPendingEvents();
+    EXPECT_THAT(events.lines, IsEmpty()) << "Nobody to send it for";
+    EXPECT_THAT(tracedLines().filter("api/sync"), IsEmpty());
+
+    Session::signIn(ANNA, ANNA_PASSWORD);
+    SyncContentController::instance()->sync(OwnPresentation());
+    ASSERT_TRUE(events.waitFor());
+    EXPECT_THAT(events.lines, ElementsAre("complete"));
+    EXPECT_TRUE(serverLogged(server, "upload user=anna.lind contents=1 taken=1"));
+    const QStringList sent = tracedLines().filter("api/sync?");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_THAT(sent.first().toStdString(), HasSubstr("username=anna.lind&password=&userLang=en&content="));
+    EXPECT_THAT(sent.first().toStdString(), testing::Not(HasSubstr(ANNA_PASSWORD)));
 }
 
 TEST(AccountRequests, DeletingTheAccountRemovesTheUserFromServerAndDevice)

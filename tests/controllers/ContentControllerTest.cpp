@@ -126,8 +126,16 @@ TEST(ContentController, AFirstLoginFillsTheTreeAndDownloadsTheFilesAndASecondDow
     ASSERT_TRUE(downloadsEnd());
     const QStringList keys = fileKeys();
     ASSERT_GT(keys.size(), 5);
-    for (const QString& key : keys)
-        EXPECT_TRUE(Cache::getFileByResKey(key)) << key.toStdString();
+    for (const QVariant& resource : ContentController::instance()->lastData().toMap()["resources"].toList()) {
+        const QVariantMap record = resource.toMap();
+        if (record["type"] != "file")
+            continue;
+        // The server serves each file of its library by its own name.
+        const QString name = record["value"].toMap()["url"].toString().section('/', -1);
+        const QByteArray served = readFile(QDir(LibraryServer::libraryFolder()).filePath("files/" + name));
+        ASSERT_FALSE(served.isEmpty()) << name.toStdString();
+        EXPECT_EQ(Cache::getFileBinaryByResKey(record["key"].toString()), served) << name.toStdString();
+    }
     EXPECT_EQ(finished.size(), keys.size());
 
     ResetController::instance()->reset(ResetMode::UpdateFiles);
@@ -254,6 +262,73 @@ TEST(ContentController, ARefusedOrDamagedAnswerLeavesTheStoredLibraryAndUsersAsT
     }
 }
 
+TEST(ContentController, StoredFilesOfAnyShapeEndInTheFailureAndStayAsTheyWere)
+{
+    AnswerServer server;
+    Session session(server.baseDomain());
+    server.answer(smallAnswer());
+    ASSERT_THAT(login(ANNA, ANNA_PASSWORD), ElementsAre("userInitialized", "complete"));
+    User::logout();
+    server.answer(R"({"contents": []})", 500);
+    const QString library = QDir(Cache::userPath()).filePath("content.dat");
+    const QString queue = QDir(Cache::userPath()).filePath("tracking.dat");
+
+    const QVariant none = QVariant::fromValue(nullptr);
+    const QList<std::pair<const char*, QVariant>> libraries{
+        {"a text", "contents"},
+        {"an array", QVariantList{QVariantMap{{"contents", QVariantList{1}}}}},
+        {"contents of no array", QVariantMap{{"contents", "h"}, {"resources", QVariantList{}}}},
+        {"resources of no array", QVariantMap{{"contents", QVariantList{QVariantMap{{"id", "h"}}}},
+                                              {"resources", 7},
+                                              {"user", QVariantMap{}}}},
+        {"no user", QVariantMap{{"contents", QVariantList{QVariantMap{{"id", "h"}, {"pId", "-1"}}}},
+                                {"resources", QVariantList{}}}},
+    };
+    const QVariantList entries{
+        QVariantList{200, 1700000000, "c-1", none, "en"},
+        QVariantList{"view", 1700000001, "c-2", none, "en"},
+        QVariantList{200, "soon", "c-3", none, "en"},
+        QVariantList{200, 1700000003, "c-4"},
+        "200,1700000004",
+        QVariantMap{{"code", 200}},
+    };
+    for (const auto& [what, stored] : libraries) {
+        SCOPED_TRACE(what);
+        Cache::init(ANNA);
+        ASSERT_TRUE(Cache::addObject(stored, Cache::KEY_CONTENT));
+        ASSERT_TRUE(Cache::addObject(entries, Cache::KEY_TRACKING));
+        StoreWriter::instance()->flush();
+        const QByteArray libraryBytes = readFile(library);
+        const QByteArray queueBytes = readFile(queue);
+        const QByteArray users = readFile(QDir(Cache::root()).filePath("users.dat"));
+
+        for (const bool fromCache : {true, false}) {
+            const QStringList events = login(ANNA, ANNA_PASSWORD, fromCache);
+            ASSERT_EQ(events.size(), 1);
+            EXPECT_TRUE(events.first().startsWith("error")) << events.first().toStdString();
+            EXPECT_EQ(User::activeUser(), nullptr);
+        }
+        ASSERT_TRUE(Tracker::tracks());
+        ASSERT_EQ(Tracker::tracks()->size(), 1) << "Only the one well-formed entry is taken";
+        EXPECT_EQ(Tracker::tracks()->first().value, "c-1");
+        EXPECT_TRUE(server.posts().back().fields.find("tracks")->second.find("c-1") != std::string::npos);
+        ResetController::instance()->reset();
+        StoreWriter::instance()->flush();
+        EXPECT_EQ(readFile(library), libraryBytes);
+        EXPECT_EQ(readFile(QDir(Cache::root()).filePath("users.dat")), users);
+        EXPECT_NE(readFile(queue), queueBytes) << "The queue is written back without the damaged entries";
+        ASSERT_TRUE(Cache::getObject(Cache::KEY_TRACKING));
+        EXPECT_EQ(Cache::getObject(Cache::KEY_TRACKING)->toList().size(), 1);
+    }
+
+    // A file that is no value at all reads as no stored copy.
+    writeFile(library, "not a stored value");
+    const QStringList events = login(ANNA, ANNA_PASSWORD, true);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_TRUE(events.first().startsWith("error: ")) << "The failure of the request that was sent";
+    EXPECT_EQ(readFile(library), "not a stored value");
+}
+
 TEST(ContentController, TrackingEntriesGoWithTheLoginAndLeaveTheQueueOnlyOnceTheServerHasAnswered)
 {
     LibraryServer server;
@@ -337,6 +412,64 @@ TEST(ContentController, AResetDuringALoginStopsIt)
     EXPECT_FALSE(ContentController::instance()->isLoading());
     ASSERT_FALSE(waitUntil([&] { return !events.lines.isEmpty(); }, 3s));
     EXPECT_EQ(User::activeUser(), nullptr);
+}
+
+TEST(ContentController, EachResetModeStopsTheLibraryAndClearingTakesOnlyTheActiveUsersFilesAndRecords)
+{
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    Session session(server.baseDomain());
+    QSignalSpy resets(ResetController::instance(), &ResetController::complete);
+    QSignalSpy finished(DownloadQueue::instance(), &DownloadQueue::progress);
+    ASSERT_THAT(login(JONAS, JONAS_PASSWORD), ElementsAre("userInitialized", "complete"));
+    ASSERT_TRUE(downloadsEnd());
+    const QString jonasFolder = Cache::userPath();
+    const qsizetype files = finished.size();
+    QString held;
+    for (const QVariant& resource : ContentController::instance()->lastData().toMap()["resources"].toList()) {
+        if (resource.toMap()["type"] == "file")
+            held = resource.toMap()["value"].toMap()["url"].toString();
+    }
+    ASSERT_FALSE(held.isEmpty());
+
+    // An update in the middle of the downloads stops them; the files fetched so far stay.
+    ASSERT_TRUE(server.setFault(held, LibraryServer::Fault::Stall, 0, 20s));
+    finished.clear();
+    ContentController::instance()->login(ANNA, ANNA_PASSWORD);
+    ASSERT_SOON(finished.size() == files - 1);
+    EXPECT_TRUE(DownloadQueue::instance()->isRunning());
+    ResetController::instance()->reset(ResetMode::UpdateFiles);
+    EXPECT_EQ(resets.last().first().value<ResetMode>(), ResetMode::UpdateFiles);
+    EXPECT_FALSE(DownloadQueue::instance()->isRunning());
+    EXPECT_THAT(Resource::resources(), IsEmpty()) << "The edition's own texts, none here";
+    ASSERT_TRUE(User::activeUser()) << "The login dialog signs the same user in again";
+    const QString annaFolder = Cache::userPath();
+    EXPECT_GE(QDir(annaFolder).entryList(QDir::Files).size(), files - 1);
+    ASSERT_TRUE(server.clearFaults());
+    EXPECT_THAT(login(ANNA, ANNA_PASSWORD), ElementsAre("userInitialized", "complete"));
+    ASSERT_TRUE(downloadsEnd());
+    for (const QString& key : fileKeys())
+        EXPECT_TRUE(Cache::getFileByResKey(key)) << key.toStdString();
+    StoreWriter::instance()->flush();
+    const QStringList annasFiles = QDir(annaFolder).entryList(QDir::Files);
+
+    // Keeping the files keeps them, and the users.
+    ResetController::instance()->reset(ResetMode::KeepFiles);
+    EXPECT_EQ(resets.last().first().value<ResetMode>(), ResetMode::KeepFiles);
+    EXPECT_THAT(fileKeys(), IsEmpty());
+    StoreWriter::instance()->flush();
+    EXPECT_EQ(QDir(annaFolder).entryList(QDir::Files), annasFiles);
+    EXPECT_EQ(User::loadUsers()->size(), 2);
+
+    // Clearing takes the active user's folder and every stored user, and ends as keeping the files.
+    const qsizetype before = resets.size();
+    ResetController::instance()->reset(ResetMode::ClearFiles);
+    ASSERT_SOON(resets.size() == before + 1);
+    EXPECT_EQ(resets.last().first().value<ResetMode>(), ResetMode::KeepFiles);
+    EXPECT_FALSE(QDir(annaFolder).exists());
+    EXPECT_TRUE(QDir(jonasFolder).exists()) << "Other users' files stay on the device";
+    EXPECT_EQ(User::activeUser(), nullptr);
+    EXPECT_FALSE(User::loadUsers());
 }
 
 // A second run of the app on the same device: its storage folder and the server come from the first.

@@ -27,6 +27,11 @@ DeviceFacts iphone()
     return mobileFacts("iOS Apple", "iPhone OS 17.2", 6.1, "17.2");
 }
 
+DeviceFacts ipad()
+{
+    return mobileFacts("iOS Apple", "iPad OS 17.2", 11, "17.2");
+}
+
 /// A phone whose push service the test drives.
 struct Phone
 {
@@ -138,11 +143,28 @@ TEST(PushController, ADeviceWithoutThePushServiceRegistersNothing)
     EXPECT_THAT(server.posts(), IsEmpty());
 }
 
-TEST(PushController, EachPayloadRunsItsActionOrShowsItsMessage)
+/// The devices that have push notifications: phones and tablets of both systems.
+struct PushDevice
+{
+    const char* name;
+    DeviceFacts (*facts)();
+    PushProvider provider;
+};
+
+class PayloadsOn : public testing::TestWithParam<PushDevice>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, PayloadsOn,
+                         testing::Values(PushDevice{"AndroidPhone", android, PushProvider::Gcm},
+                                         PushDevice{"IPad", ipad, PushProvider::Apns}),
+                         [](const testing::TestParamInfo<PushDevice>& info) { return info.param.name; });
+
+TEST_P(PayloadsOn, EachPayloadRunsItsActionOrShowsItsMessage)
 {
     LibraryServer server;
     ASSERT_TRUE(server.start());
-    Phone phone(server.baseDomain(), android(), PushProvider::Gcm, PushAuthorisation::Authorised);
+    Phone phone(server.baseDomain(), GetParam().facts(), GetParam().provider, PushAuthorisation::Authorised);
     Session::signIn(ANNA, ANNA_PASSWORD);
     PushController* push = PushController::instance();
     push->init();
