@@ -107,10 +107,8 @@ TEST(DownloadQueue, GivesEveryFileItsFourAttemptsAndThenGivesItUpWhileTheRestCom
     downloads.loadLibrary();
     QVariantList files = downloads.fileRecords();
     const QString rest = QString::number(files.size() - 1);
-    // The page scripts are the library's largest files by far; the test spoils files of the library's own
-    // kinds, whose sizes lie close together.
-    files.removeIf([](const QVariant& file) { return file.toMap()["value"].toMap()["type"] == "script"; });
-    // Largest last: the file that fails for good is tried when the other loaders have run dry.
+    // Largest last: the file that fails for good is tried when the other loaders have run dry, and the
+    // connections of the large ones break while the other loaders ask for their next files.
     std::ranges::sort(files, [](const QVariant& a, const QVariant& b) {
         return a.toMap()["value"].toMap()["size"].toDouble() < b.toMap()["value"].toMap()["size"].toDouble();
     });
