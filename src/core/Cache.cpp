@@ -276,10 +276,14 @@ ResourceMap& Cache::editResourceMap()
     return *map;
 }
 
-bool Cache::storeResourceMap()
+bool Cache::storeResourceMap(QObject* context, WriteDone done)
 {
     const auto& map = state().resourceMap;
-    return map && addObject(map->toStored(), KEY_RESOURCES);
+    if (!map)
+        return false;
+    // After a crash the stored map must name only whole files.
+    StoreWriter::instance()->syncVolume(userPath());
+    return addObject(map->toStored(), KEY_RESOURCES, Folder::User, context, std::move(done));
 }
 
 namespace {

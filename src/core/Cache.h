@@ -82,8 +82,10 @@ public:
     static void setResourceMap(std::optional<ResourceMap> map);
     /// The map for the download queue, which alone changes it; an empty one when there is none.
     static ResourceMap& editResourceMap();
-    /// Stores the map under "resources"; false when there is none or the write did not start.
-    static bool storeResourceMap();
+    /// Stores the map under "resources", once the files that it lists are on the disk: a download is
+    /// not synced on its own. False when there is none or the write did not start; else `done` learns
+    /// as from `addObject`.
+    static bool storeResourceMap(QObject* context = nullptr, WriteDone done = {});
 
     // The local copies of file resources, found by key among the downloads of language "x". A key has
     // one when the map lists it and the file that the entry names lies in the user folder: until a

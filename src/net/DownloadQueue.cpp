@@ -82,6 +82,7 @@ void DownloadQueue::loadResources(const QList<Resource>& resources, const QSet<Q
     _imageKeys = imageKeys;
     _estimatedBytes = 0;
     _finishedBytes = 0;
+    _refetchesListedFile = false;
     _iterator = AsyncIterator::create(
         resources, [this](const Resource& resource) { queue(resource); }, [this] { startDownloads(); },
         [](qsizetype done, qsizetype count) {
@@ -103,6 +104,8 @@ void DownloadQueue::queue(const Resource& resource)
                 return;
             // A file of this name that the map does not list is a leftover; it is fetched anew.
             QFile::remove(pathOf(*name));
+        } else if (name && entry->fileName() == name) {
+            _refetchesListedFile = true;
         }
         map.remove(record->lang, record->key);
     }
@@ -141,7 +144,17 @@ void DownloadQueue::startDownloads()
         return a.size() < b.size();
     });
     _files = {0, double(_queue.size())};
+    const quint64 run = _run;
     emit loadStart();
+    if (run != _run)
+        return;
+    // Downloads are not synced one by one, so the stored map must not list a file while it is written:
+    // after a crash it would count as cached with what it held then.
+    if (_refetchesListedFile && Cache::storeResourceMap(this, [this, run](bool) {
+            if (run == _run)
+                MultiResourceLoader::instance()->load(_queue);
+        }))
+        return;
     MultiResourceLoader::instance()->load(_queue);
 }
 
@@ -190,6 +203,7 @@ void DownloadQueue::unpause()
 
 void DownloadQueue::cancel()
 {
+    ++_run;
     if (_iterator) {
         _iterator->kill();
         // Perhaps from inside the iteration: deleted once it has returned.

@@ -85,6 +85,10 @@ private:
     qint64 _estimatedBytes = 0;
     qint64 _finishedBytes = 0;
     Clock::Duration _lastStore{};
+    /// The stored map names a file that this run fetches again under the same name.
+    bool _refetchesListedFile = false;
+    /// Counts the runs, so that a late answer can tell whether its run was cancelled.
+    quint64 _run = 0;
     ProgressState _files;
     ProgressState _bytes;
     QPointer<Runtime> _followed;

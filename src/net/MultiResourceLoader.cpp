@@ -2,6 +2,7 @@
 
 #include "core/UserInterface.h"
 #include "platform/Trace.h"
+#include "platform/net/NetworkAccessManager.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {
@@ -45,7 +46,9 @@ void MultiResourceLoader::load(const QList<FileRecord>& resources, int count)
 
     const qsizetype loaders = std::clamp<qsizetype>(count, 1, resources.size());
     for (qsizetype i = 0; i < loaders; ++i) {
-        auto* loader = new ResourceLoader(nullptr, this);
+        if (qsizetype(_networks.size()) <= i)
+            _networks.push_back(new NetworkAccessManager(this));
+        auto* loader = new ResourceLoader(_networks[size_t(i)], this);
         connect(loader, &ResourceLoader::complete, this,
                 [this, loader](const FileRecord& resource) { onComplete(loader, resource); });
         connect(loader, &ResourceLoader::error, this,
@@ -79,8 +82,12 @@ bool MultiResourceLoader::close()
     _preloadSent = false;
     _paused = false;
     _running = false;
-    if (hadRun)
+    if (hadRun) {
+        // Nothing more is wanted of the server until the next run.
+        for (QNetworkAccessManager* network : _networks)
+            network->clearConnectionCache();
         releaseDevice();
+    }
     return hadRun;
 }
 

@@ -66,6 +66,10 @@ private:
     void releaseDevice();
 
     std::vector<ResourceLoader*> _loaders;
+    /// One for each loader, kept from run to run. Qt fails every request waiting for a connection when
+    /// one of its connections to the host breaks; with a pool of its own, a loader's file fails only by
+    /// its own request.
+    std::vector<QNetworkAccessManager*> _networks;
     /// The loaders that have a file handed out and have not reported its end.
     QSet<ResourceLoader*> _busy;
     /// The files not yet handed out, failed ones again at the end.

@@ -4,6 +4,7 @@
 #include "core/Cache.h"
 #include "core/Resource.h"
 #include "net/MultiResourceLoader.h"
+#include "platform/amf/Amf3.h"
 #include "platform/device/SimulatedReachability.h"
 #include "platform/store/StoreWriter.h"
 #include "platform/system/FileSystem.h"
@@ -88,6 +89,7 @@ TEST(DownloadQueue, AFirstLoadFetchesEveryFileByteForByteAndASecondFetchesNothin
     }
     EXPECT_EQ(events.lastBytes.total, double(std::accumulate(sizes.begin(), sizes.end(), qint64(0))));
     // Nothing but the files and the map lies in the user folder: no partial file was left.
+    StoreWriter::instance()->flush();
     EXPECT_EQ(QDir(Cache::userPath()).entryList(QDir::Files | QDir::Hidden).size(), sizes.size() + 1);
 
     // As after a restart: the stored map says what is there.
@@ -101,16 +103,53 @@ TEST(DownloadQueue, AFirstLoadFetchesEveryFileByteForByteAndASecondFetchesNothin
         EXPECT_EQ(QFileInfo(*Cache::getFileByResKey(file.key())).lastModified(), file.value());
 }
 
+TEST(DownloadQueue, NoLongerListsAFileInTheStoredMapWhileItIsFetchedAgainUnderTheSameName)
+{
+    Downloads downloads;
+    downloads.loadLibrary();
+    QueueEvents first;
+    runQueue(first);
+    QVariantList files = downloads.fileRecords();
+    std::ranges::sort(files, [](const QVariant& a, const QVariant& b) {
+        return a.toMap()["value"].toMap()["size"].toDouble() < b.toMap()["value"].toMap()["size"].toDouble();
+    });
+    const QVariantMap small = files.first().toMap();
+    const QVariantMap large = files.last().toMap();
+    for (const QVariantMap& record : {small, large})
+        ASSERT_TRUE(QFile::remove(*Cache::getFileByResKey(record["key"].toString())));
+
+    // Downloads are not synced one by one: until the large file is in place, the stored map must not
+    // name it, or a crash meanwhile would leave a part of it counted as cached.
+    StoreWriter::instance()->flush();
+    Cache::init("anna.lind");
+    std::optional<bool> listedWhileFetched;
+    QObject::connect(DownloadQueue::instance(), &DownloadQueue::progress, DownloadQueue::instance(), [&] {
+        if (listedWhileFetched)
+            return;
+        StoreWriter::instance()->flush();
+        const QVariant stored = Amf3::read(readFile(Cache::userPath() + "/resources.dat")).value;
+        listedWhileFetched = ResourceMap::fromStored(stored).find("x", large["key"].toString()) != nullptr;
+    });
+    QueueEvents again;
+    runQueue(again);
+    EXPECT_EQ(again.lines.last(), "loadComplete 2/2");
+    EXPECT_EQ(listedWhileFetched, false);
+    for (const QVariantMap& record : {small, large})
+        EXPECT_EQ(Cache::getFileBinaryByResKey(record["key"].toString()), Downloads::servedBytes(record));
+    StoreWriter::instance()->flush();
+    EXPECT_NE(
+        ResourceMap::fromStored(*Cache::getObject(Cache::KEY_RESOURCES)).find("x", large["key"].toString()),
+        nullptr);
+}
+
 TEST(DownloadQueue, GivesEveryFileItsFourAttemptsAndThenGivesItUpWhileTheRestComplete)
 {
     Downloads downloads;
     downloads.loadLibrary();
     QVariantList files = downloads.fileRecords();
     const QString rest = QString::number(files.size() - 1);
-    // The page scripts are the library's largest files by far; the test spoils files of the library's own
-    // kinds, whose sizes lie close together.
-    files.removeIf([](const QVariant& file) { return file.toMap()["value"].toMap()["type"] == "script"; });
-    // Largest last: the file that fails for good is tried when the other loaders have run dry.
+    // Largest last: the file that fails for good is tried when the other loaders have run dry, and the
+    // connections of the large ones break while the other loaders ask for their next files.
     std::ranges::sort(files, [](const QVariant& a, const QVariant& b) {
         return a.toMap()["value"].toMap()["size"].toDouble() < b.toMap()["value"].toMap()["size"].toDouble();
     });

@@ -1,6 +1,11 @@
 #include "platform/net/FileDownload.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QNetworkRequest>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -22,8 +27,10 @@ void FileDownload::start(const QUrl& url, const QString& target, qint64 minimumS
     _minimumSize = minimumSize;
     _written = 0;
     _statusReported = false;
-    _file = std::make_unique<QSaveFile>(target);
-    if (!_file->open(QIODevice::WriteOnly)) {
+    _target = target;
+    const QFileInfo info(target);
+    _file = std::make_unique<QTemporaryFile>(info.dir().filePath('.' + info.fileName() + ".XXXXXX"));
+    if (!_file->open()) {
         failToWrite();
         return;
     }
@@ -101,10 +108,20 @@ void FileDownload::onFinished()
         fail(*error);
         return;
     }
-    if (!_file->commit()) {
+    if (!_file->flush()) {
         failToWrite();
         return;
     }
+    _file->close();
+    std::error_code renamed;
+    std::filesystem::rename(QFile::encodeName(_file->fileName()).toStdString(),
+                            QFile::encodeName(_target).toStdString(), renamed);
+    if (renamed) {
+        fail({NetFailure::Disk,
+              QStringLiteral("Cannot write %1: %2").arg(_target, QString::fromLocal8Bit(renamed.message()))});
+        return;
+    }
+    _file->setAutoRemove(false);
     _file.reset();
     releaseReply();
     emit completed();
@@ -112,14 +129,11 @@ void FileDownload::onFinished()
 
 void FileDownload::discard()
 {
-    if (_file)
-        _file->cancelWriting();
     // Its temporary file goes with it.
     _file.reset();
 }
 
 void FileDownload::failToWrite()
 {
-    fail({NetFailure::Disk,
-          QStringLiteral("Cannot write %1: %2").arg(_file->fileName(), _file->errorString())});
+    fail({NetFailure::Disk, QStringLiteral("Cannot write %1: %2").arg(_target, _file->errorString())});
 }

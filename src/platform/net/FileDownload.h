@@ -2,13 +2,16 @@
 
 #include "platform/net/HttpTransfer.h"
 
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <memory>
 
 /// Streams the body of one HTTP GET at a time into a file, past the response cache, following
 /// redirects. The bytes go to a temporary file beside the target; only a complete, successful download
 /// takes the target's place, in one step. A failed or cancelled one leaves the target as it was.
+///
+/// The file is not synced to the disk on its own, which would cost more than a small download: whoever
+/// relies on it after a crash syncs the volume first (FileSystem::syncVolume).
 class FileDownload : public HttpTransfer
 {
     Q_OBJECT
@@ -42,7 +45,9 @@ private:
     void request(const QUrl& url);
     void failToWrite();
 
-    std::unique_ptr<QSaveFile> _file;
+    /// Hidden, beside the target: a name that no server file may take.
+    std::unique_ptr<QTemporaryFile> _file;
+    QString _target;
     /// Where the current request went, as asked, so that a relative redirect keeps its host name.
     QUrl _url;
     int _redirectsLeft = 0;

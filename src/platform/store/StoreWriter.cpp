@@ -1,6 +1,7 @@
 #include "platform/store/StoreWriter.h"
 
 #include "platform/Trace.h"
+#include "platform/system/FileSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,6 +92,14 @@ void StoreWriter::queue(const QString& path, Pending pending)
     }
     _pending.insert(path, std::move(pending));
     run([this, path, number] { carryOut(path, number); });
+}
+
+void StoreWriter::syncVolume(const QString& folder)
+{
+    run([folder] {
+        if (!FileSystem::syncVolume(folder))
+            trace(QString("Could not write the volume of %1 to the disk").arg(folder));
+    });
 }
 
 void StoreWriter::removeFolder(const QString& folder, QObject* context, std::function<void(bool)> done)

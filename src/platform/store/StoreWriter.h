@@ -42,6 +42,9 @@ public:
                std::function<void(bool written)> done);
     /// Queues the removal of the file `path`.
     void remove(const QString& path);
+    /// Writes the volume that holds `folder` to the disk, after the jobs asked for before it and before
+    /// those asked for after it: a store file written next then names only files that a crash keeps.
+    void syncVolume(const QString& folder);
     /// Removes `folder` with everything in it. `done` runs on the app thread with whether nothing of it
     /// is left, unless `context` has ended by then.
     void removeFolder(const QString& folder, QObject* context, std::function<void(bool removed)> done);

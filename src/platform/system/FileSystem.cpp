@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <fcntl.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -49,6 +51,16 @@ std::optional<bool> FileSystem::isExcludedFromBackup(const QString& path)
     if (errno == ENODATA)
         return false;
     return std::nullopt;
+}
+
+bool FileSystem::syncVolume(const QString& folder)
+{
+    const int fd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = syncfs(fd) == 0;
+    close(fd);
+    return synced;
 }
 
 void FileSystem::removeFolder(const QString& folder, QObject* context, std::function<void(bool removed)> done)

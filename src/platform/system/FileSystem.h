@@ -34,6 +34,10 @@ public:
     /// None when the volume keeps no marks or the file is missing.
     static std::optional<bool> isExcludedFromBackup(const QString& path);
 
+    /// Writes to the disk what the files of the volume that holds `folder` hold in memory, and their
+    /// names. False when the folder cannot be opened or the volume reports a failure.
+    static bool syncVolume(const QString& folder);
+
     /// Removes `folder` with everything in it, off the app thread and after the store writes asked for
     /// before it. `done` runs on the app thread with whether nothing of it is left (also true when it
     /// was missing), unless `context` has ended by then.
