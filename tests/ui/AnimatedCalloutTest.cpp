@@ -43,7 +43,9 @@ TEST(AnimatedCallout, FadesInAfterAShortWaitAndClosesOnATouchOutside)
     EXPECT_EQ(callout->opacity(), 1);
 
     QSignalSpy closed(callout, &Callout::closed);
+    const QPointer<Callout> watched(callout);
     scene.tap({700, 500});
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(callout->isOpen());
+    // Closing may dispose of it.
+    EXPECT_TRUE(!watched || !watched->isOpen());
 }

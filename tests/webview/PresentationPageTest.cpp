@@ -58,14 +58,18 @@ struct Outcome
 {
     explicit Outcome(Builder& builder)
     {
-        QObject::connect(&builder, &Builder::finished, &builder, [this](const QUrl& url) { page = url; });
-        QObject::connect(&builder, &Builder::failed, &builder,
+        QObject::connect(&builder, &Builder::finished, &_context, [this](const QUrl& url) { page = url; });
+        QObject::connect(&builder, &Builder::failed, &_context,
                          [this](Builder::Failure reason) { failure = reason; });
     }
     bool ended() const { return page || failure; }
 
     std::optional<QUrl> page;
     std::optional<Builder::Failure> failure;
+
+private:
+    // Last, so that it ends first: a builder that outlives the outcome reaches it no more.
+    QObject _context;
 };
 
 } // namespace
