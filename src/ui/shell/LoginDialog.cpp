@@ -170,10 +170,9 @@ void LoginDialog::passwordEntered(bool byTab)
 
 void LoginDialog::leave()
 {
-    const QPointer<LoginDialog> self = this;
+    // The reset that the logout starts makes the root show a new login dialog.
     close();
     User::logout();
-    Q_UNUSED(self);
 }
 
 void LoginDialog::onComplete()
