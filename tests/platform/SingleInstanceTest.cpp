@@ -88,7 +88,15 @@ TEST_F(Programs, AStartAfterACrashRunsInPlaceOfTheCrashedApp)
 TEST_F(Programs, ABadStartEndsWithOneLineAndAnErrorCode)
 {
     writeFile(scratchPath("broken/descriptor.json"), "{");
+    const QByteArray descriptor = R"({"id": "com.kestrova", "version": "1.0.0"})";
+    writeFile(scratchPath("bare/descriptor.json"), descriptor);
+    writeFile(scratchPath("unconfigured/descriptor.json"), descriptor);
+    writeFile(scratchPath("unconfigured/assets/kestrova/config.json"), "{ not json");
     const QList<std::pair<QStringList, QString>> cases{
+        {{"--app-dir", scratchPath("bare"), "--data-dir", scratchPath("storage")},
+         "kestrova: Asset path not found!"},
+        {{"--app-dir", scratchPath("unconfigured"), "--data-dir", scratchPath("storage")},
+         "kestrova: Config file not found or could not be parsed!"},
         {{"--device", "pear"}, "kestrova: Unknown device \"pear\""},
         {{"--app-dir", scratchPath("broken"), "--data-dir", scratchPath("storage")},
          "kestrova: The application descriptor"},

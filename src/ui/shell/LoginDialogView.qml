@@ -1,0 +1,97 @@
+import QtQuick
+import Kestrova.Kit
+import Kestrova.Controls
+import Kestrova.Shell
+
+// The login dialog's three faces: the form, the progress while the library loads, and the error.
+Item {
+    id: view
+
+    required property LoginDialog control
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: Math.max(form.implicitWidth, loading.implicitWidth, error.implicitWidth)
+    implicitHeight: view.control.screen === LoginDialog.Form ? form.implicitHeight
+                  : view.control.screen === LoginDialog.Loading ? loading.implicitHeight
+                  : error.implicitHeight
+
+    Column {
+        id: form
+        objectName: "form"
+        width: parent.width
+        spacing: view.control.gap
+        visible: view.control.screen === LoginDialog.Form
+
+        FixedTextInput {
+            id: username
+            objectName: "username"
+            width: parent.width
+            placeholderText: view.control.label("form_prompt_username")
+            text: view.control.username
+            onTextEdited: view.control.username = text
+            onEnter: view.control.usernameEntered()
+            KeyNavigation.tab: password
+        }
+        FixedTextInput {
+            id: password
+            objectName: "password"
+            width: parent.width
+            echoMode: TextInput.Password
+            placeholderText: view.control.label("form_prompt_password")
+            text: view.control.password
+            onTextEdited: view.control.password = text
+            onEnter: view.control.passwordEntered(false)
+            Keys.onTabPressed: view.control.passwordEntered(true)
+        }
+        Check {
+            objectName: "autoLogin"
+            text: view.control.label("form_check_autologin")
+            checked: view.control.autoLoginChecked
+            onToggled: view.control.autoLoginChecked = checked
+        }
+        ToggleButton {
+            objectName: "loginButton"
+            styleName: "defaultButton"
+            checkable: false
+            width: parent.width
+            text: view.control.label("form_button_login")
+            onClicked: view.control.submit()
+        }
+    }
+
+    LoadingIndicator {
+        id: loading
+        objectName: "loading"
+        width: parent.width
+        visible: view.control.screen === LoginDialog.Loading
+        isOffline: view.control.isOffline
+        onCancel: view.control.leave()
+    }
+
+    Column {
+        id: error
+        objectName: "error"
+        width: parent.width
+        visible: view.control.screen === LoginDialog.Error
+
+        Label {
+            objectName: "errorText"
+            width: parent.width
+            styleName: view.control.errorStyle
+            wrapMode: Text.WordWrap
+            text: view.control.errorText
+        }
+    }
+
+    Connections {
+        target: view.control
+        function onFocusWanted(field) {
+            if (field === "username")
+                username.forceActiveFocus()
+            else if (field === "password")
+                password.forceActiveFocus()
+            else
+                view.forceActiveFocus()
+        }
+    }
+}
