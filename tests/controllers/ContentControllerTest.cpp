@@ -444,6 +444,8 @@ TEST(ContentController, EachResetModeStopsTheLibraryAndClearingTakesOnlyTheActiv
     EXPECT_THAT(Resource::resources(), IsEmpty()) << "The edition's own texts, none here";
     ASSERT_TRUE(User::activeUser()) << "The login dialog signs the same user in again";
     const QString annaFolder = Cache::userPath();
+    // The store's own files reach the folder on the writer's thread.
+    StoreWriter::instance()->flush();
     EXPECT_GE(QDir(annaFolder).entryList(QDir::Files).size(), files - 1);
     ASSERT_TRUE(server.clearFaults());
     EXPECT_THAT(login(ANNA, ANNA_PASSWORD), ElementsAre("userInitialized", "complete"));
