@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 
 #include <httplib.h>
+#include <sys/prctl.h>
+
+#include <csignal>
 
 namespace {
 
@@ -60,6 +63,8 @@ bool LibraryServer::start()
     QStringList arguments{"--port", "0", "--state", _options.stateFolder};
     if (_options.generatedContents > 0)
         arguments << "--generate" << QString::number(_options.generatedContents);
+    // A test that crashes takes its server with it.
+    _process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     _process->start(programPath(), arguments + _options.arguments);
     _logFiles.append(log);
 
