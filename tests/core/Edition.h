@@ -2,6 +2,7 @@
 
 #include "platform/device/DeviceFacts.h"
 #include "platform/runtime/Runtime.h"
+#include "support/Devices.h"
 
 #include <QJsonObject>
 #include <QVariant>
@@ -30,8 +31,6 @@ struct Edition
     std::unique_ptr<Runtime> runtime;
 };
 
-/// A desktop's facts with the storage in the test's folder.
-DeviceFacts desktopFacts();
 /// A phone's or a tablet's facts: `inches` is the screen's diagonal.
 DeviceFacts mobileFacts(const QString& manufacturer, const QString& os, double inches = 6,
                         const QString& osVersion = "17.0");

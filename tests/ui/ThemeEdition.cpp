@@ -1,32 +1,20 @@
 #include "ui/ThemeEdition.h"
 
+#include "support/Devices.h"
 #include "support/Test.h"
 #include "ui/Edition.h"
 #include "ui/theme/Theme.h"
 
 ThemeEdition::ThemeEdition(const QString& appId, std::optional<DeviceFacts> facts)
-    : runtime(startEdition(
-        std::make_unique<DeviceProfile>(facts.value_or(themeDesktopFacts()), DeviceServices{}), appId))
+    : runtime(startEdition(std::make_unique<DeviceProfile>(facts.value_or(desktopFacts()), DeviceServices{}),
+                           appId))
 {
     Theme::build();
 }
 
-DeviceFacts themeDesktopFacts()
-{
-    DeviceFacts facts;
-    facts.desktopOs = true;
-    facts.os = "Linux 6.1";
-    facts.manufacturer = "Linux";
-    facts.screenResolution = {1920, 1080};
-    facts.stageSize = {1024, 768};
-    facts.storageFolder = scratchPath("storage");
-    facts.documentsFolder = scratchPath("documents");
-    return facts;
-}
-
 DeviceFacts themePhoneFacts()
 {
-    DeviceFacts facts = themeDesktopFacts();
+    DeviceFacts facts = desktopFacts();
     facts.desktopOs = false;
     facts.manufacturer = "Android Linux";
     facts.os = "Android 14";

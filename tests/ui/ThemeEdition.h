@@ -18,6 +18,4 @@ struct ThemeEdition
     std::unique_ptr<Runtime> runtime;
 };
 
-/// The facts of a desktop, and of a phone of 6 inches.
-DeviceFacts themeDesktopFacts();
 DeviceFacts themePhoneFacts();
