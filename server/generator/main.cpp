@@ -8,6 +8,7 @@
 #include "Artwork.h"
 #include "Documents.h"
 #include "Sound.h"
+#include "Tool.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,25 +21,10 @@
 
 #include <iostream>
 
+using tool::fail;
+using tool::readObject;
+
 namespace {
-
-[[noreturn]] void fail(const QString& message)
-{
-    std::cerr << "library-generator: " << message.toStdString() << '\n';
-    std::exit(1);
-}
-
-QJsonObject readObject(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QFile::ReadOnly))
-        fail("cannot read " + path);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (!document.isObject())
-        fail(path + ": " + error.errorString());
-    return document.object();
-}
 
 void write(const QString& path, const QByteArray& bytes)
 {
@@ -160,6 +146,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
+    tool::setProgram("library-generator", 1);
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 3 && arguments[0] == "--frames")
         drawFrames(arguments[1], arguments[2].toInt());

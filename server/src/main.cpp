@@ -6,6 +6,7 @@
 #include "Api.h"
 #include "HttpServer.h"
 #include "Log.h"
+#include "Tool.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,25 +19,10 @@
 #include <iostream>
 #include <thread>
 
+using tool::fail;
+using tool::readObject;
+
 namespace {
-
-[[noreturn]] void fail(const QString& message)
-{
-    std::cerr << "library-server: " << message.toStdString() << '\n';
-    std::exit(2);
-}
-
-QJsonObject readObject(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QFile::ReadOnly))
-        fail("cannot read " + path);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (!document.isObject())
-        fail(path + ": " + error.errorString());
-    return document.object();
-}
 
 int number(const QCommandLineParser& parser, const QString& option, int maximum)
 {
@@ -60,6 +46,7 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     const QCoreApplication application(argc, argv);
+    tool::setProgram("library-server", 2);
     QCommandLineParser parser;
     parser.setApplicationDescription("Serves a content library on 127.0.0.1, as login and CDN host.");
     parser.addHelpOption();
