@@ -2,6 +2,7 @@
 
 #include "platform/runtime/KeyDispatcher.h"
 #include "ui/controls/AutoSizingControl.h"
+#include "ui/controls/KeyPriorities.h"
 #include "ui/kit/Tween.h"
 
 #include <QColor>
@@ -53,7 +54,7 @@ public:
     static constexpr auto ICON_AVATAR = "dialog_icon_avatar";
     static constexpr auto BORDER_SKIN = "dialog_border";
     /// Dialogs hear the Back key before every screen and callout.
-    static constexpr int BACK_KEY_PRIORITY = 100;
+    static constexpr int BACK_KEY_PRIORITY = KeyPriorities::DIALOG;
     static constexpr Clock::Duration CONTENT_FADE = std::chrono::milliseconds(750);
     static constexpr Clock::Duration BACKDROP_FADE = std::chrono::milliseconds(500);
     /// After the last dialog closed, open callouts close again on touches outside them.
