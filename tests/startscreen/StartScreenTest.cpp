@@ -226,10 +226,11 @@ TEST(StartScreenTiles, TheBackKeyAndTheHeaderPictureTakeTheStartScreenAway)
 
     // A dialog above it takes the key first.
     QObject dialogContext;
-    const auto dialog = app.runtime().keys().listen(KeyPriorities::DIALOG, &dialogContext, [](KeyEvent& event) {
-        if (event.key() == Qt::Key_Back)
-            event.markHandled();
-    });
+    const auto dialog =
+        app.runtime().keys().listen(KeyPriorities::DIALOG, &dialogContext, [](KeyEvent& event) {
+            if (event.key() == Qt::Key_Back)
+                event.markHandled();
+        });
     app.scene().key(Qt::Key_Escape);
     app.settle();
     EXPECT_NE(app.root.screen, nullptr);
