@@ -102,7 +102,8 @@ TEST_P(SignIn, TheKeyboardAloneSignsInAndTheLayoutStands)
     ASSERT_TRUE(waitUntil([] { return KRV::instance()->contentReady(); }, 30s));
     const QQuickItem* area = KRV::instance()->contentArea();
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->objectName(), "contentArea");
+    // A phone's main area is the navigator itself, under its header and beside its drawer menu.
+    EXPECT_EQ(area->objectName(), device.endsWith("phone") ? "mainNavigator" : "contentArea");
     // The dialog fades out over the layout, then closes.
     EXPECT_TRUE(waitUntil([&] { return app.loginDialog() == nullptr; }, 10s));
 }
