@@ -29,6 +29,7 @@
 #include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/shell/ShellUserInterface.h"
+#include "ui/startscreen/StartScreen.h"
 #include "ui/theme/Theme.h"
 
 #include <stdexcept>
@@ -223,6 +224,7 @@ void KRV::onContentComplete()
 
     const ContentController* controller = ContentController::instance();
     _contentFromServer = !controller->isLastDataLocalData();
+    StartScreen::init(controller->startScreenData());
     delegateContent(nullptr);
     setContentReady(true);
     trace(QString("Signed in; the %1 layout stands")
@@ -447,19 +449,17 @@ bool KRV::editorHoldsChanges() const
 
 bool KRV::startScreenHasTiles()
 {
-    const std::optional<QVariant>& data = ContentController::instance()->startScreenData();
-    return data && !data->toMap().value("tiles").toList().isEmpty();
+    return StartScreen::isAvailable();
 }
 
 void KRV::createStartScreen()
 {
     removeStartScreen();
-    // The StartScreen stands here: made with the start-screen data of the last login, shown above
-    // everything, neither modal nor centred.
-    QQuickItem* screen = nullptr;
+    // Above everything, neither modal nor centred: the start screen covers the stage itself.
     PopUpManager* popUps = PopUpManager::current();
-    if (!screen || !popUps)
+    if (!popUps)
         return;
+    auto* screen = new StartScreen;
     _startScreen = screen;
     popUps->addPopUp(screen, PopUpManager::Modality::Modeless, PopUpManager::Placement::AsPlaced);
 }
