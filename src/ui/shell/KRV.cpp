@@ -106,6 +106,7 @@ void KRV::onContentComplete()
     setContentReady(true);
     trace(QString("Signed in; the %1 layout stands")
               .arg(Environment::isPhone() ? "phone" : (Environment::isTablet() ? "tablet" : "desktop")));
+    handlePendingInvokeArgs();
 }
 
 void KRV::onResetComplete(ResetMode mode)

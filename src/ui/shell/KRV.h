@@ -7,6 +7,7 @@
 
 #include <memory>
 
+struct InvokeArgs;
 class LoginDialog;
 class ShellUserInterface;
 
@@ -34,6 +35,12 @@ public:
     LoginDialog* loginDialog() const { return _loginDialog; }
     /// The area where the screens show, once a login was accepted.
     QQuickItem* contentArea() const { return content(); }
+
+    /// Opens or runs what an invocation's query names. False while the content is not ready: nothing is
+    /// done then, and the caller keeps the arguments.
+    bool handleInvokeArgs(const InvokeArgs& args);
+    /// Hands the invocation that waits to `handleInvokeArgs`, once the layout stands after a login.
+    void handlePendingInvokeArgs();
 
 signals:
     /// The assets are loaded and the first dialog shows.
