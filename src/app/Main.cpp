@@ -2,6 +2,7 @@
 
 #include "app/LaunchImage.h"
 #include "app/StageWindow.h"
+#include "core/Assets.h"
 #include "core/Content.h"
 #include "core/Environment.h"
 #include "core/Tracker.h"
@@ -20,6 +21,7 @@
 #include "threading/Thread.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
+#include "ui/theme/ATheme.h"
 #include "ui/theme/ThemeImages.h"
 
 #include <QQmlComponent>
@@ -67,6 +69,8 @@ Main::Main()
                                   QMetaType::fromType<UrlModel>(), QMetaType::fromType<SlideModel>(),
                                   QMetaType::fromType<ReplacementModel>()});
         Environment::preInit();
+        // The atlas decodes meanwhile, for the root's first dialog.
+        Assets::instance()->prefetchAtlas(Environment::assetFolder());
     } catch (...) {
         current = nullptr;
         throw;
@@ -87,6 +91,8 @@ Main::Main()
     sizeWindow();
     showLaunchImage();
     startStage();
+    // The fonts load while the atlas decodes.
+    ATheme::loadFonts();
     onResize();
     connect(_window.get(), &QWindow::widthChanged, this, &Main::onResize);
     connect(_window.get(), &QWindow::heightChanged, this, &Main::onResize);
