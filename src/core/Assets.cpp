@@ -36,22 +36,29 @@ Assets* Assets::instance()
 
 void Assets::load(const QString& folder, std::function<void(double)> progress)
 {
+    prefetchAtlas(folder);
     loadStep(folder, 0, progress);
+}
+
+void Assets::prefetchAtlas(const QString& folder)
+{
+    if (_prefetchedAtlas.valid() && _prefetchedFolder == folder)
+        return;
+    _prefetchedFolder = folder;
+    _prefetchedAtlas =
+        std::async(std::launch::async, [path = QDir(folder).filePath(ATLAS_IMAGE)] { return QImage(path); });
 }
 
 void Assets::loadStep(const QString& folder, int step, const std::function<void(double)>& progress)
 {
     const QDir dir(folder);
+    // The atlas comes last, so that its decoding goes on while the other two are read.
     switch (step) {
     case 0:
-        if (!_atlas.load(dir.filePath(ATLAS_IMAGE)))
-            trace(QString("Cannot read the asset %1").arg(dir.filePath(ATLAS_IMAGE)));
-        break;
-    case 1:
         if (const auto xml = readAll(dir.filePath(ATLAS_MAP)))
             _textures = parseTextureMap(*xml);
         break;
-    default:
+    case 1:
         if (const auto json = readAll(dir.filePath(DEFAULT_DATA))) {
             QJsonParseError error{};
             const QJsonDocument document = QJsonDocument::fromJson(*json, &error);
@@ -60,6 +67,12 @@ void Assets::loadStep(const QString& folder, int step, const std::function<void(
             else
                 trace(QString("Cannot parse the asset %1: %2").arg(DEFAULT_DATA, error.errorString()));
         }
+        break;
+    default:
+        prefetchAtlas(folder);
+        _atlas = _prefetchedAtlas.get();
+        if (_atlas.isNull())
+            trace(QString("Cannot read the asset %1").arg(dir.filePath(ATLAS_IMAGE)));
         break;
     }
     const int done = step + 1;

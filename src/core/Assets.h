@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <future>
 #include <optional>
 
 /// One picture of the edition's texture atlas: where it lies in the atlas image, and, for a picture whose
@@ -40,6 +41,9 @@ public:
     /// `progress` gets the share loaded so far, from 0 to 1, and 1 exactly once, at the end. A file that
     /// is missing or cannot be read is traced and left out.
     void load(const QString& folder, std::function<void(double progress)> progress);
+    /// Starts decoding the atlas image of `folder` on a thread of its own, the longest part of the load,
+    /// so that it runs while the app builds its stage; `load` of that folder then takes it.
+    void prefetchAtlas(const QString& folder);
 
     bool isLoaded() const { return _loaded; }
 
@@ -66,6 +70,8 @@ private:
 
     void loadStep(const QString& folder, int step, const std::function<void(double)>& progress);
 
+    QString _prefetchedFolder;
+    std::future<QImage> _prefetchedAtlas;
     QImage _atlas;
     QHash<QString, AtlasTexture> _textures;
     QHash<QString, QVariant> _objects;

@@ -56,6 +56,22 @@ TEST_F(Frames, ComeAtTheFrameRateWithTheSecondsSinceTheLastFrame)
     EXPECT_THAT(seconds, IsEmpty());
 }
 
+TEST_F(Frames, PauseWhileSuspendedAndComeBackAtTheRateSetMeanwhile)
+{
+    QList<double> seconds;
+    frames.setFrameRate(4);
+    listen(seconds);
+    frames.setSuspended(true);
+    frames.setFrameRate(2);
+    Clock::instance()->advance(1h);
+    EXPECT_THAT(seconds, IsEmpty());
+
+    // The first frame counts from the return, not from the last frame before it.
+    frames.setSuspended(false);
+    Clock::instance()->advance(1s);
+    EXPECT_THAT(seconds, ElementsAre(0.5, 0.5));
+}
+
 TEST_F(Frames, WaitForTheDisplayWhileOneShowsButNotForever)
 {
     QList<double> seconds;

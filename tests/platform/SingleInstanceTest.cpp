@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <list>
@@ -108,4 +109,23 @@ TEST_F(Programs, ABadStartEndsWithOneLineAndAnErrorCode)
         EXPECT_TRUE(output(process).startsWith(line)) << output(process).toStdString();
         EXPECT_EQ(output(process).count('\n'), 1) << output(process).toStdString();
     }
+}
+
+TEST_F(Programs, StartWithoutTheWebEngineProcessesUntilAViewerNeedsOne)
+{
+    QProcess& app = start({"--data-dir", scratchPath("storage")});
+    ASSERT_SOON(output(app).contains("The first dialog is drawn"));
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    std::vector<std::string> children;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        // "pid (name) state ppid ...", where the name may hold spaces.
+        const QByteArray stat = contents("/proc/" + entry + "/stat");
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == app.processId())
+            children.push_back(contents("/proc/" + entry + "/cmdline").toStdString());
+    }
+    EXPECT_THAT(children, testing::Not(testing::Contains(testing::HasSubstr("QtWebEngineProcess"))));
 }

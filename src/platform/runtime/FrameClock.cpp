@@ -28,6 +28,14 @@ void FrameClock::setFrameRate(double perSecond)
     restart();
 }
 
+void FrameClock::setSuspended(bool suspended)
+{
+    if (_suspended == suspended)
+        return;
+    _suspended = suspended;
+    restart();
+}
+
 void FrameClock::setDisplayShowing(bool showing)
 {
     _displayShowing = showing;
@@ -45,7 +53,7 @@ void FrameClock::restart()
     const bool wasRunning = _timer.isActive();
     _timer.stop();
     _waitingForDisplay = false;
-    if (_listeners.empty() || _frameRate <= 0)
+    if (_listeners.empty() || _frameRate <= 0 || _suspended)
         return;
     // A new rate keeps the time since the last frame.
     if (!wasRunning)

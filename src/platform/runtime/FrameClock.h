@@ -30,6 +30,10 @@ public:
     /// Frames per second; 0 stops the frames.
     void setFrameRate(double perSecond);
 
+    /// While suspended there are no frames, whatever the rate, which stays as it was.
+    bool isSuspended() const { return _suspended; }
+    void setSuspended(bool suspended);
+
     /// Whether a display shows the frames. Then each frame waits for the display's, which `frameWanted`
     /// asks for, unless the display keeps it waiting for a whole frame.
     void setDisplayShowing(bool showing);
@@ -53,6 +57,7 @@ private:
     std::map<ListenerId, Entry> _listeners;
     ListenerId _count = 0;
     double _frameRate = DEFAULT_FRAME_RATE;
+    bool _suspended = false;
     bool _displayShowing = false;
     bool _waitingForDisplay = false;
     Clock::Duration _lastFrame{};

@@ -230,8 +230,8 @@ void KRV::onContentComplete()
     trace(QString("Signed in; the %1 layout stands")
               .arg(Environment::isPhone() ? "phone" : (Environment::isTablet() ? "tablet" : "desktop")));
 
-    // The desktop menu bar is made here once it stands (NativeMenuBar::create), and the invocation that
-    // waited for the content is taken here (handleInvokeArgs).
+    // The desktop menu bar is made here once it stands (NativeMenuBar::create).
+    handlePendingInvokeArgs();
     if (!Environment::isDesktop())
         PushController::instance()->init();
     if (Environment::isAndroid())

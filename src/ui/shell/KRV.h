@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+struct InvokeArgs;
 class LoginDialog;
 class ShellUserInterface;
 
@@ -63,6 +64,12 @@ public:
     QQuickItem* startScreen() const override { return _startScreen; }
     void createStartScreen() override;
     void removeStartScreen() override;
+
+    /// Opens or runs what an invocation's query names. False while the content is not ready: nothing is
+    /// done then, and the caller keeps the arguments.
+    bool handleInvokeArgs(const InvokeArgs& args);
+    /// Hands the invocation that waits to `handleInvokeArgs`, once the layout stands after a login.
+    void handlePendingInvokeArgs();
 
 signals:
     /// The assets are loaded and the first dialog shows.

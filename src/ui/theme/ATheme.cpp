@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QQuickWindow>
 
 #include <cmath>
@@ -51,6 +52,13 @@ ATheme::ATheme(bool scaleToDPI, QObject* parent)
     , _scaleToDPI(scaleToDPI)
 {
     loadEmbeddedFonts();
+}
+
+void ATheme::loadFonts()
+{
+    loadEmbeddedFonts();
+    // Measuring a line makes the font engine, which the first text would otherwise wait for.
+    QFontMetricsF(QFont(fontFamily(FONT_NAME))).height();
 }
 
 ATheme::~ATheme() = default;

@@ -164,6 +164,9 @@ public:
     /// The skins of the atlas that the theme knows, by texture name.
     const QHash<QString, Skin>& skins() const { return _skins; }
 
+    /// Loads the embedded faces from the application folder and readies their engine, once. The first
+    /// theme does it; the app's start does it sooner, while other work waits.
+    static void loadFonts();
     /// The family that a format's font name stands for: the embedded faces for FONT_NAME.
     static QString fontFamily(const QString& fontName);
     /// The font of a text format, in the embedded faces unless it names another family.

@@ -1,0 +1,61 @@
+#include "Entry.h"
+
+#include "support/Test.h"
+#include "ui/shell/KRV.h"
+#include "ui/shell/LoginDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QString layOutApp(const QString& baseDomain)
+{
+    const QString folder = scratchPath("app");
+    const QString source = KESTROVA_APP_FOLDER;
+    for (const QString& part : {QString("assets/kestrova"), QString("fonts")}) {
+        QDir().mkpath(folder + "/" + part);
+        for (const QString& name : QDir(source + "/" + part).entryList(QDir::Files)) {
+            const QString target = folder + "/" + part + "/" + name;
+            QFile::remove(target);
+            EXPECT_TRUE(QFile::copy(source + "/" + part + "/" + name, target));
+        }
+    }
+    const QString config = folder + "/assets/kestrova/config.json";
+    QJsonObject values = QJsonDocument::fromJson(readFile(config)).object();
+    values["baseDomain"] = baseDomain;
+    writeFile(config, QJsonDocument(values).toJson());
+    return folder;
+}
+
+QString storageFolder()
+{
+    const QString folder = scratchPath("storage");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+Entry::Entry(std::unique_ptr<DeviceProfile> device, const QString& appFolder)
+    : runtime(AppDescriptor{"com.kestrova", "2.4.1"}, appFolder, std::move(device))
+    , main(std::make_unique<Main>())
+{}
+
+Entry::Entry(const QString& deviceName, const QString& appFolder)
+    : Entry(SimulatedDevice::create(deviceName, storageFolder()), appFolder)
+{}
+
+LoginDialog* Entry::loginDialog() const
+{
+    return KRV::instance() ? KRV::instance()->loginDialog() : nullptr;
+}
+
+bool Entry::signIn(const QString& username, const QString& password)
+{
+    if (!waitUntil([&] { return loginDialog() && loginDialog()->screen() == LoginDialog::Screen::Form; },
+                   10s))
+        return false;
+    loginDialog()->setUsername(username);
+    loginDialog()->setPassword(password);
+    loginDialog()->submit();
+    return waitUntil([] { return KRV::instance()->contentReady(); }, 30s);
+}
