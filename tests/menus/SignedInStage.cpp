@@ -73,6 +73,29 @@ void collectRenderers(const QQuickItem* item, QList<QQuickItem*>& found)
 
 } // namespace
 
+namespace {
+
+QQuickItem* findNamed(const QQuickItem* item, const QString& objectName)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem* found = findNamed(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QQuickItem* itemNamed(const QQuickItem* root, const QString& objectName)
+{
+    QQuickItem* found = root ? findNamed(root, objectName) : nullptr;
+    if (!found)
+        ADD_FAILURE() << "No " << objectName.toStdString();
+    return found;
+}
+
 QList<QQuickItem*> renderersOf(const QQuickItem* list)
 {
     // The list's renderers are its items, not its children.

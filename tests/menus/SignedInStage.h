@@ -37,6 +37,9 @@ public:
     RecordingShellRoot root;
 };
 
+/// The item of that object name among the items under `root`, made by a list or a repeater too; the test
+/// fails when there is none.
+QQuickItem* itemNamed(const QQuickItem* root, const QString& objectName);
 /// The renderers that a list shows, by their items' order.
 QList<QQuickItem*> renderersOf(const QQuickItem* list);
 /// Where each of those shows its item's title: "label" of the renderer.

@@ -9,6 +9,9 @@
 #include "ui/screens/base/ShellRoot.h"
 #include "ui/theme/FittedImageLoader.h"
 
+#include <QEvent>
+#include <QPointerEvent>
+
 namespace {
 
 HeaderMenuScreen::ActionHandler& actionHandler()
@@ -63,6 +66,10 @@ void HeaderMenuScreen::onListSelection()
 {
     const ContentPtr picked = _model->selectedContent();
     ShellRoot* root = ShellRoot::instance();
+    if (picked && picked == std::exchange(_closedByPress, nullptr)) {
+        removeSelection();
+        return;
+    }
     // A second tap on the open entry closes its callout.
     if (picked && picked == _lastSelected) {
         if (root)
@@ -98,12 +105,45 @@ void HeaderMenuScreen::watchCallout(Callout* callout)
     _callout = callout;
     if (!callout)
         return;
+    // Before the callout's own watch, which closes it at a press outside it, on its entry too.
+    if (window() && !_watchedWindow) {
+        _watchedWindow = window();
+        _watchedWindow->installEventFilter(this);
+    }
     connect(callout, &Callout::closed, this, [this, callout] {
         disconnect(callout, nullptr, this, nullptr);
         if (_callout == callout)
             _callout = nullptr;
+        // The tap that this press makes only closes, as a second tap on the open entry does.
+        if (_pressOnOpenEntry)
+            _closedByPress = _lastSelected;
         removeSelection();
     });
+}
+
+bool HeaderMenuScreen::eventFilter(QObject*, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) {
+        auto* press = static_cast<QPointerEvent*>(event);
+        const QPointF at = press->pointCount() > 0 ? press->point(0).scenePosition() : QPointF(-1, -1);
+        HeaderMenuRenderer* entry = HeaderMenuRenderer::selectedInstance();
+        _pressOnOpenEntry = _callout && entry && entry->contains(entry->mapFromScene(at));
+    } else if (type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd) {
+        _pressOnOpenEntry = false;
+        // After the tap that the release makes, if any.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                _closedByPress = nullptr;
+                if (!_callout && _watchedWindow) {
+                    _watchedWindow->removeEventFilter(this);
+                    _watchedWindow = nullptr;
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void HeaderMenuScreen::onFavoriteEnter(const ContentPtr&)

@@ -4,6 +4,8 @@
 #include "ui/kit/Tween.h"
 #include "ui/kit/ViewItem.h"
 
+#include <QWindow>
+
 #include <functional>
 
 class Callout;
@@ -46,6 +48,8 @@ public:
     QColor backgroundColor() const { return Qt::white; }
 
 protected:
+    /// Notes whether a press while a callout is open lands on the open entry.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void updatePolish() override;
     void onReachedStage() override;
 
@@ -60,6 +64,11 @@ private:
 
     MenuListModel* _model;
     ContentPtr _lastSelected;
+    /// The entry whose callout a press on that very entry closed: the tap that ends the press only
+    /// closes, as a second tap does.
+    ContentPtr _closedByPress;
+    bool _pressOnOpenEntry = false;
+    QPointer<QWindow> _watchedWindow;
     QPointer<Callout> _callout;
     QPointer<QQuickItem> _dragView;
     Tween _dragTween;
