@@ -17,10 +17,21 @@ LibraryServer& started(LibraryServer& server)
     return server;
 }
 
+/// As an edition's server runs: its answers lead with the edition's default resources.
+LibraryServer::Options editionServer(const QString& appId)
+{
+    const QString folder = appId == "com.ondrix.velto" ? "ondrix_velto" : "kestrova";
+    LibraryServer::Options options;
+    options.arguments = {"--defaults",
+                         QString(KESTROVA_APP_FOLDER) + "/assets/" + folder + "/default_data.json"};
+    return options;
+}
+
 } // namespace
 
 SignedInStage::SignedInStage(const QString& device, const QString& appId)
-    : app((started(server), device), appId)
+    : server(editionServer(appId))
+    , app((started(server), device), appId)
 {
     Environment::config().baseDomain = server.baseDomain();
     ContentController* controller = ContentController::instance();

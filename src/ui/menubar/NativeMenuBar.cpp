@@ -268,7 +268,10 @@ QColor NativeMenuBar::lineColor() const
 
 QColor NativeMenuBar::highlightColor() const
 {
-    return QColor::fromRgb(Resource::color("header_background"));
+    // A light wash of the edition's colour, under dark text.
+    QColor colour = QColor::fromRgb(Resource::color("header_background"));
+    colour.setAlphaF(0.2);
+    return colour;
 }
 
 void NativeMenuBar::showBar(bool show)

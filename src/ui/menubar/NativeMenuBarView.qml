@@ -61,11 +61,24 @@ Item {
 
                 // The entries, under the title, above everything that the window shows.
                 Rectangle {
+                    id: dropdown
                     objectName: "entries"
+
+                    // As wide as its widest entry needs.
+                    readonly property real widest: {
+                        let widest = title.width;
+                        for (let i = 0; i < entryRows.count; ++i) {
+                            const row = entryRows.itemAt(i);
+                            if (row)
+                                widest = Math.max(widest, row.implicitWidth);
+                        }
+                        return widest;
+                    }
+
                     visible: title.open
                     y: title.height
                     z: 1
-                    width: Math.max(entries.implicitWidth, title.width)
+                    width: widest
                     height: entries.implicitHeight
                     color: bar.control.barColor
                     border.color: bar.control.lineColor
@@ -75,6 +88,7 @@ Item {
                         width: parent.width
 
                         Repeater {
+                            id: entryRows
                             model: title.modelData.items
 
                             T.ItemDelegate {
