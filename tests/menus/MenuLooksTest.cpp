@@ -46,6 +46,18 @@ void expectWholeTextsAndPictures(const QQuickItem* root, const QString& where)
     }
 }
 
+/// No picture under `root` is still on its way: they load asynchronously.
+bool picturesLoaded(const QQuickItem* root)
+{
+    QList<const QQuickItem*> items;
+    collect(root, items);
+    return std::ranges::none_of(items, [](const QQuickItem* item) {
+        // QQuickImageBase::Loading
+        return item->property("status").isValid() && item->property("sourceSize").isValid()
+               && item->property("status").toInt() == 2;
+    });
+}
+
 } // namespace
 
 using Surroundings = std::tuple<const char*, const char*>;
@@ -101,6 +113,7 @@ TEST_P(MenuLooks, TheMenusShowTheirTitlesWholeAndTheirPictures)
     }
     menu->setSelectedContent(Content::withId("pres_pitch"));
     stage.app.advance(500ms);
+    ASSERT_TRUE(stage.advanceUntil([&] { return picturesLoaded(scene.root()); }));
     expectWholeTextsAndPictures(scene.root(), where());
     scene.keepScreenshot("menus-" + where());
 

@@ -80,7 +80,7 @@ TEST(NativeMenuBar, EveryChoiceRunsItsCommandThenTellsOfIt)
 {
     MenuBar menus;
     QSignalSpy commands(menus.bar, &NativeMenuBar::cmd);
-    menus.choose("menu_0", "entry_logout");
+    menus.choose("menu-0", "entry-logout");
     menus.stage.app.scene().key(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
     menus.stage.app.scene().key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     // Without Shift "N" is not the editor's key.
@@ -110,7 +110,7 @@ TEST(NativeMenuBar, KeepsOnePresentationMenuWhileAViewerIsOpen)
     ASSERT_EQ(menus.bar->shownMenus().size(), 2);
     EXPECT_EQ(menus.bar->shownMenus()[1].title, Resource::string("native_menu_presentation"));
     QSignalSpy commands(menus.bar, &NativeMenuBar::cmd);
-    menus.choose("menu_1", "entry_closePresentation");
+    menus.choose("menu-1", "entry-closePresentation");
     ASSERT_EQ(commands.size(), 1);
     EXPECT_EQ(commands[0][0].toString(), "closePresentation");
     menus.bar->removePresentationMenu();

@@ -39,7 +39,7 @@ Item {
                 required property int index
                 readonly property bool open: bar.control.openMenu === index
 
-                objectName: "menu_" + index
+                objectName: "menu-" + index
                 implicitWidth: titleText.implicitWidth + 24
                 implicitHeight: titleText.implicitHeight + 10
                 focusPolicy: Qt.NoFocus
@@ -95,7 +95,7 @@ Item {
                                 id: entry
                                 required property var modelData
 
-                                objectName: modelData.separator ? "separator" : "entry_" + modelData.name
+                                objectName: modelData.separator ? "separator" : "entry-" + modelData.name
                                 width: entries.width
                                 implicitWidth: entryLabel.implicitWidth + shortcut.implicitWidth + 64
                                 implicitHeight: modelData.separator ? 9 : entryLabel.implicitHeight + 12
