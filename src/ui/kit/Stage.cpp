@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 QList<Stage*>& stages()
@@ -66,8 +68,29 @@ void Stage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
         emit portraitChanged();
 }
 
+void Stage::setMenuBar(QQuickItem* bar)
+{
+    if (_menuBar == bar)
+        return;
+    if (_menuBar)
+        disconnect(_menuBar, nullptr, this, nullptr);
+    _menuBar = bar;
+    if (_menuBar)
+        connect(_menuBar, &QQuickItem::heightChanged, this, &Stage::fitWindow);
+    if (_window)
+        fitWindow();
+}
+
 void Stage::fitWindow()
 {
-    setPosition({0, 0});
-    setSize(_window->size());
+    if (!_window)
+        return;
+    const qreal top = _menuBar ? _menuBar->height() : 0;
+    if (_menuBar) {
+        _menuBar->setParentItem(_window->contentItem());
+        _menuBar->setPosition({0, 0});
+        _menuBar->setWidth(_window->width());
+    }
+    setPosition({0, top});
+    setSize({qreal(_window->width()), std::max<qreal>(0, _window->height() - top)});
 }

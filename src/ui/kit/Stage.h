@@ -31,6 +31,11 @@ public:
     bool isPortrait() const { return height() > width(); }
     PopUpManager* popUps() const { return _popUps; }
 
+    /// The menu bar of a window that carries its own menus, as desktops draw it: it stands across the top
+    /// of the window and the stage takes the rest. None gives the stage the whole window again.
+    void setMenuBar(QQuickItem* bar);
+    QQuickItem* menuBar() const { return _menuBar; }
+
 signals:
     void portraitChanged();
 
@@ -44,4 +49,5 @@ private:
     double _dpi;
     PopUpManager* _popUps;
     QPointer<QQuickWindow> _window;
+    QPointer<QQuickItem> _menuBar;
 };

@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kestrova.Kit
+import Kestrova.MenuBar
+
+// The menu bar that a window carries: the menus' titles in a row, and under the one pulled down its
+// entries with their key equivalents.
+Item {
+    id: bar
+
+    required property NativeMenuBar control
+
+    implicitHeight: titles.implicitHeight + line.height
+    height: implicitHeight
+
+    Rectangle {
+        anchors.fill: parent
+        color: bar.control.barColor
+    }
+
+    Rectangle {
+        id: line
+        y: bar.height - height
+        width: bar.width
+        height: 1
+        color: bar.control.lineColor
+    }
+
+    Row {
+        id: titles
+
+        Repeater {
+            id: menus
+            model: bar.control.menus
+
+            T.AbstractButton {
+                id: title
+                required property var modelData
+                required property int index
+                readonly property bool open: bar.control.openMenu === index
+
+                objectName: "menu-" + index
+                implicitWidth: titleText.implicitWidth + 24
+                implicitHeight: titleText.implicitHeight + 10
+                focusPolicy: Qt.NoFocus
+                text: modelData.title
+                onClicked: bar.control.openMenu = open ? -1 : index
+                onHoveredChanged: if (hovered && bar.control.openMenu >= 0) bar.control.openMenu = index
+
+                background: Rectangle {
+                    color: bar.control.highlightColor
+                    visible: title.open || title.hovered
+                }
+                contentItem: Label {
+                    id: titleText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    styleName: "defaultSmallText"
+                    text: title.text
+                }
+
+                // The entries, under the title, above everything that the window shows.
+                Rectangle {
+                    id: dropdown
+                    objectName: "entries"
+
+                    // As wide as its widest entry needs.
+                    readonly property real widest: {
+                        let widest = title.width;
+                        for (let i = 0; i < entryRows.count; ++i) {
+                            const row = entryRows.itemAt(i);
+                            if (row)
+                                widest = Math.max(widest, row.implicitWidth);
+                        }
+                        return widest;
+                    }
+
+                    visible: title.open
+                    y: title.height
+                    z: 1
+                    width: widest
+                    height: entries.implicitHeight
+                    color: bar.control.barColor
+                    border.color: bar.control.lineColor
+
+                    Column {
+                        id: entries
+                        width: parent.width
+
+                        Repeater {
+                            id: entryRows
+                            model: title.modelData.items
+
+                            T.ItemDelegate {
+                                id: entry
+                                required property var modelData
+
+                                objectName: modelData.separator ? "separator" : "entry-" + modelData.name
+                                width: entries.width
+                                implicitWidth: entryLabel.implicitWidth + shortcut.implicitWidth + 64
+                                implicitHeight: modelData.separator ? 9 : entryLabel.implicitHeight + 12
+                                enabled: !modelData.separator
+                                focusPolicy: Qt.NoFocus
+                                text: modelData.label
+                                onClicked: bar.control.choose(modelData.name)
+
+                                background: Rectangle {
+                                    color: bar.control.highlightColor
+                                    visible: entry.hovered && !entry.modelData.separator
+                                }
+                                contentItem: Item {
+                                    Rectangle {
+                                        visible: entry.modelData.separator
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: parent.width
+                                        height: 1
+                                        color: bar.control.lineColor
+                                    }
+                                    Label {
+                                        id: entryLabel
+                                        visible: !entry.modelData.separator
+                                        x: 12
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        styleName: "defaultSmallText"
+                                        text: entry.text
+                                    }
+                                    Label {
+                                        id: shortcut
+                                        visible: !entry.modelData.separator
+                                        x: parent.width - width - 12
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        styleName: "defaultSmallText"
+                                        text: entry.modelData.shortcut
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,145 @@
+#include "ui/menubar/NativeMenuBar.h"
+
+#include "SignedInStage.h"
+#include "core/Resource.h"
+#include "support/Test.h"
+#include "ui/kit/Stage.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+QStringList entriesOf(const NativeMenuBar::Menu& menu)
+{
+    QStringList names;
+    for (const auto& command : menu.commands)
+        names.append(command.isSeparator() ? "-" : command.name + " " + command.shortcut().toString());
+    return names;
+}
+
+struct MenuBar
+{
+    explicit MenuBar(const QString& device = "desktop")
+        : stage(device)
+    {
+        bar->create();
+        stage.settle();
+    }
+    ~MenuBar() { bar->clear(); }
+
+    void choose(const QString& menu, const QString& entry)
+    {
+        QQuickItem* title = itemNamed(bar->barItem(), menu);
+        ASSERT_TRUE(title);
+        stage.app.scene().click(title);
+        stage.settle();
+        QQuickItem* choice = itemNamed(bar->barItem(), entry);
+        ASSERT_TRUE(choice);
+        EXPECT_TRUE(choice->isVisible());
+        stage.app.scene().click(choice);
+        stage.settle();
+    }
+
+    SignedInStage stage;
+    NativeMenuBar* bar = NativeMenuBar::instance();
+};
+
+} // namespace
+
+TEST(NativeMenuBar, StandsAtTheTopOfTheWindowWithTheFileMenuAndItsKeys)
+{
+    MenuBar menus;
+    const QList<NativeMenuBar::Menu> shown = menus.bar->shownMenus();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].title, Resource::string("native_menu_file"));
+    EXPECT_EQ(entriesOf(shown[0]),
+              QStringList({"editor Ctrl+Shift+N", "-", "update Ctrl+Shift+U", "reset Ctrl+Shift+R", "-",
+                           "logout Ctrl+L", "exit Ctrl+Shift+X"}));
+    for (const auto& command : shown[0].commands) {
+        if (!command.isSeparator()) {
+            EXPECT_EQ(command.label, Resource::string("native_menu_" + command.name));
+        }
+    }
+    // The bar takes the top of the window, the stage the rest.
+    QQuickItem* item = menus.bar->barItem();
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_GT(item->height(), 0);
+    const Stage* stage = Stage::current();
+    EXPECT_EQ(stage->y(), item->height());
+    EXPECT_EQ(stage->height(), menus.stage.app.scene().window().height() - item->height());
+
+    menus.bar->clear();
+    menus.stage.settle();
+    EXPECT_FALSE(menus.bar->barItem());
+    EXPECT_EQ(stage->y(), 0);
+    EXPECT_EQ(stage->height(), menus.stage.app.scene().window().height());
+}
+
+TEST(NativeMenuBar, EveryChoiceRunsItsCommandThenTellsOfIt)
+{
+    MenuBar menus;
+    QSignalSpy commands(menus.bar, &NativeMenuBar::cmd);
+    menus.choose("menu-0", "entry-logout");
+    menus.stage.app.scene().key(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    menus.stage.app.scene().key(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    // Without Shift "N" is not the editor's key.
+    menus.stage.app.scene().key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(commands.size(), 3);
+    EXPECT_EQ(commands[0][0].toString(), "logout");
+    EXPECT_EQ(commands[1][0].toString(), "update");
+    EXPECT_EQ(commands[2][0].toString(), "editor");
+    // The actions ask their own questions; the editor opens in the main area.
+    EXPECT_EQ(menus.stage.userInterface.calls.filter("action "),
+              QStringList({"action logout", "action update"}));
+    ASSERT_EQ(menus.stage.root.delegations.size(), 1);
+    EXPECT_EQ(menus.stage.root.delegations[0].content->actionName(), "editor");
+    EXPECT_FALSE(menus.stage.root.delegations[0].how.useCallout);
+
+    QSignalSpy exiting(&menus.stage.app.runtime().lifecycle(), &AppLifecycle::exiting);
+    menus.stage.app.scene().key(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(exiting.size(), 1);
+    EXPECT_EQ(commands.last()[0].toString(), "exit");
+}
+
+TEST(NativeMenuBar, KeepsOnePresentationMenuWhileAViewerIsOpen)
+{
+    MenuBar menus;
+    menus.bar->addPresentationMenu();
+    menus.bar->addPresentationMenu();
+    ASSERT_EQ(menus.bar->shownMenus().size(), 2);
+    EXPECT_EQ(menus.bar->shownMenus()[1].title, Resource::string("native_menu_presentation"));
+    QSignalSpy commands(menus.bar, &NativeMenuBar::cmd);
+    menus.choose("menu-1", "entry-closePresentation");
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0][0].toString(), "closePresentation");
+    menus.bar->removePresentationMenu();
+    EXPECT_EQ(menus.bar->shownMenus().size(), 1);
+}
+
+TEST(NativeMenuBar, OffersOnlyExitWhileThePinIsAsked)
+{
+    MenuBar menus;
+    menus.bar->addPresentationMenu();
+    menus.bar->setOnlyExit(true);
+    const QList<NativeMenuBar::Menu> shown = menus.bar->shownMenus();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(entriesOf(shown[0]), QStringList({"exit Ctrl+Shift+X"}));
+    QSignalSpy commands(menus.bar, &NativeMenuBar::cmd);
+    menus.stage.app.scene().key(Qt::Key_L, Qt::ControlModifier);
+    menus.bar->choose("logout");
+    EXPECT_EQ(commands.size(), 0);
+    EXPECT_TRUE(menus.stage.userInterface.calls.filter("action ").isEmpty());
+    menus.bar->setOnlyExit(false);
+    EXPECT_EQ(menus.bar->shownMenus().size(), 2);
+}
+
+TEST(NativeMenuBar, ShowsNothingOnATablet)
+{
+    MenuBar menus("android-tablet");
+    EXPECT_FALSE(menus.bar->hasRootMenu());
+    EXPECT_TRUE(menus.bar->shownMenus().isEmpty());
+    EXPECT_FALSE(menus.bar->barItem());
+    menus.bar->addPresentationMenu();
+    EXPECT_FALSE(menus.bar->hasPresentationMenu());
+}
