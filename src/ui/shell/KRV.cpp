@@ -23,7 +23,11 @@
 #include "ui/dialogs/ADialog.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/kit/PopUpManager.h"
+#include "ui/menubar/NativeMenuBar.h"
 #include "ui/screens/base/AScreen.h"
+#include "ui/screens/menus/HeaderMenuScreen.h"
+#include "ui/screens/menus/MainMenuScreen.h"
+#include "ui/screens/menus/PhoneHeader.h"
 #include "ui/screens/navigators/Action.h"
 #include "ui/screens/navigators/CalloutNavigator.h"
 #include "ui/screens/navigators/ContentNavigator.h"
@@ -87,19 +91,6 @@ private:
     QPointer<QQuickItem> _navigator;
 };
 
-/// An empty item that keeps the place of a part that is not built yet.
-QQuickItem* place(const QString& name)
-{
-    auto* item = new QQuickItem;
-    item->setObjectName(name);
-    return item;
-}
-
-qreal headerHeight()
-{
-    return dip(Resource::dimension("header_height"));
-}
-
 /// A dialog's texts by their resource keys.
 UserMessage texts(const QString& titleKey, const QString& descriptionKey)
 {
@@ -146,7 +137,9 @@ void KRV::componentComplete()
     if (_started)
         return;
     _started = true;
-    UserInterface::instance().clearMenuBar();
+    NativeMenuBar::instance()->clear();
+    // The header menu runs an entry's action at once when the action acts by itself.
+    HeaderMenuScreen::setActionHandler([](const QString& action) { return Action::handleAction(action); });
     Environment::init();
     // Text inputs keep themselves in sight only where no native editor does it for them.
     ViewPortShift::setHandleViewPort(!Environment::usesNativeText());
@@ -230,7 +223,8 @@ void KRV::onContentComplete()
     trace(QString("Signed in; the %1 layout stands")
               .arg(Environment::isPhone() ? "phone" : (Environment::isTablet() ? "tablet" : "desktop")));
 
-    // The desktop menu bar is made here once it stands (NativeMenuBar::create).
+    if (Environment::isDesktop())
+        NativeMenuBar::instance()->create();
     handlePendingInvokeArgs();
     if (!Environment::isDesktop())
         PushController::instance()->init();
@@ -246,13 +240,14 @@ void KRV::onContentComplete()
 
 void KRV::buildPhoneLayout()
 {
-    // The PhoneHeader stands in this place: docked, always above the content.
-    _phoneHeader = place("phoneHeader");
-    _phoneHeader->setHeight(headerHeight());
+    // Docked, always above the content; the header sets its own height.
+    _phoneHeader = new PhoneHeader;
+    _phoneHeader->setObjectName("phoneHeader");
     setTopDrawer(_phoneHeader);
     setTopDrawerDocked(true);
-    // The phone's MainMenuScreen (the contents under "-1") stands in this place, sliding over the content.
-    _mainMenu = place("mainMenu");
+    // The contents under "-1", sliding over the content.
+    _mainMenu = new MainMenuScreen;
+    _mainMenu->setObjectName("mainMenu");
     _mainMenu->setClip(true);
     setLeftDrawer(_mainMenu);
     setLeftDrawerDocked(false);
@@ -261,11 +256,11 @@ void KRV::buildPhoneLayout()
 
 void KRV::buildTabletLayout()
 {
-    // The HeaderMenuScreen (the contents under "-1") and the MainMenuScreen (the contents under "0")
-    // stand in these places.
-    _headerMenu = place("headerMenu");
-    _headerMenu->setHeight(headerHeight());
-    _mainMenu = place("mainMenu");
+    // The header menu lists the contents under "-1" and sets its own height; the main menu those under "0".
+    _headerMenu = new HeaderMenuScreen;
+    _headerMenu->setObjectName("headerMenu");
+    _mainMenu = new MainMenuScreen;
+    _mainMenu->setObjectName("mainMenu");
     setContent(new TabletArea(_headerMenu, _mainMenu, _navigator, this));
 }
 
@@ -382,7 +377,8 @@ Callout* KRV::delegateContent(const ContentPtr& content, const Delegation& how)
 
     if (!content && startScreenHasTiles())
         createStartScreen();
-    // The phone header shows the content's title here (PhoneHeader::setContent).
+    if (_phoneHeader)
+        _phoneHeader->setContent(content);
     ContentPtr shown = content;
     if (phone && !shown)
         shown = Content::withId(Content::MAIN_MENU_CONTENT_PARENT_ID);
@@ -422,7 +418,13 @@ bool KRV::closeCallout()
 
 void KRV::resetHeaderSelection()
 {
-    // Clears the HeaderMenuScreen's selection once the header menu stands in its place.
+    if (_headerMenu)
+        _headerMenu->removeSelection();
+}
+
+PhoneHeader* KRV::phoneHeader() const
+{
+    return _phoneHeader;
 }
 
 void KRV::openMenu()
@@ -431,14 +433,16 @@ void KRV::openMenu()
         openDrawer(Edge::Left);
 }
 
-void KRV::selectInMainMenu(const ContentPtr&)
+void KRV::selectInMainMenu(const ContentPtr& content)
 {
-    // The MainMenuScreen marks the content's row here (its selectedContent) once it stands in its place.
+    if (_mainMenu)
+        _mainMenu->setSelectedContent(content);
 }
 
 void KRV::clearMainMenuSelection()
 {
-    // The MainMenuScreen's selection is cleared here once it stands in its place.
+    if (_mainMenu)
+        _mainMenu->setSelectedContent(nullptr);
 }
 
 bool KRV::editorHoldsChanges() const

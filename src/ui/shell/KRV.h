@@ -14,7 +14,9 @@
 #include <optional>
 
 struct InvokeArgs;
+class HeaderMenuScreen;
 class LoginDialog;
+class MainMenuScreen;
 class ShellUserInterface;
 
 /// The application root: it finishes the start-up (environment, object store, the edition's assets, the
@@ -60,7 +62,7 @@ public:
     void resetHeaderSelection() override;
     void openMenu() override;
     ContentNavigator* navigator() const override { return _navigator; }
-    PhoneHeader* phoneHeader() const override { return nullptr; }
+    PhoneHeader* phoneHeader() const override;
     QQuickItem* startScreen() const override { return _startScreen; }
     void createStartScreen() override;
     void removeStartScreen() override;
@@ -112,9 +114,9 @@ private:
 
     QPointer<ContentNavigator> _navigator;
     // The places of the menus and headers in the layout.
-    QPointer<QQuickItem> _headerMenu;
-    QPointer<QQuickItem> _mainMenu;
-    QPointer<QQuickItem> _phoneHeader;
+    QPointer<HeaderMenuScreen> _headerMenu;
+    QPointer<MainMenuScreen> _mainMenu;
+    QPointer<PhoneHeader> _phoneHeader;
     QPointer<Callout> _callout;
     QPointer<QQuickItem> _startScreen;
     QPointer<AlertDialog> _networkAlert;

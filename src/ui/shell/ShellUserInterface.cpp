@@ -1,5 +1,6 @@
 #include "ui/shell/ShellUserInterface.h"
 
+#include "ui/menubar/NativeMenuBar.h"
 #include "ui/screens/base/ShellRoot.h"
 #include "ui/screens/navigators/Action.h"
 
@@ -12,4 +13,9 @@ bool ShellUserInterface::isCalloutOpen() const
 {
     const ShellRoot* root = ShellRoot::instance();
     return root && root->activeCallout();
+}
+
+void ShellUserInterface::clearMenuBar()
+{
+    NativeMenuBar::instance()->clear();
 }

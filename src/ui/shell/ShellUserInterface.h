@@ -4,8 +4,8 @@
 #include "ui/dialogs/LoadingIndicatorDialog.h"
 
 /// The app's user interface for the services, installed by the application root: the dialogs, the
-/// named actions and the root's callout; the viewers and the menu bar join it with the parts that show
-/// them.
+/// named actions, the root's callout and the desktop menu bar; the viewers join it with the parts that
+/// show them.
 class ShellUserInterface final : public DialogUserInterface
 {
 public:
@@ -14,4 +14,5 @@ public:
     /// Runs the action through `Action`; a screen that it names is the caller's to show.
     void runAction(const QString& actionText) override;
     bool isCalloutOpen() const override;
+    void clearMenuBar() override;
 };
