@@ -43,7 +43,8 @@ namespace {
 KRV* root = nullptr;
 
 /// The main area of tablets and desktops: the header menu across the top, the main menu as a column at
-/// the left under it, the content navigator in the rest.
+/// the left from the top to the bottom, over the header's left end (its logo band lines up with the
+/// header), and the content navigator below the header and right of the menu.
 class TabletArea : public QQuickItem
 {
 public:
@@ -71,8 +72,8 @@ public:
         _header->setPosition({0, 0});
         _header->setWidth(width());
         const qreal top = _header->height();
-        _menu->setPosition({0, top});
-        _menu->setHeight(std::max<qreal>(0, height() - top));
+        _menu->setPosition({0, 0});
+        _menu->setHeight(height());
         _navigator->setPosition({_menu->width(), top});
         _navigator->setSize(
             {std::max<qreal>(0, width() - _menu->width()), std::max<qreal>(0, height() - top)});
