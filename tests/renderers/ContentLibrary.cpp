@@ -15,8 +15,10 @@
 ContentLibrary::ContentLibrary(const QString& device, const QString& appId)
     : app(device, appId)
 {
+    Cache::init();
     User::init({{"username", "anna"}, {"password", "Pa55-anna"}, {"language", "en"}});
     Cache::init("anna");
+    QDir().mkpath(Cache::userPath());
 }
 
 ContentLibrary::~ContentLibrary()
@@ -24,8 +26,13 @@ ContentLibrary::~ContentLibrary()
     StoreWriter::instance()->flush();
 }
 
-void ContentLibrary::build(const QVariantList& items)
+void ContentLibrary::build(const QVariantList& contents)
 {
+    // A tree without a header entry is refused as broken.
+    const QVariantList items =
+        QVariantList{
+            QVariantMap{{"id", "favourites"}, {"pId", "-1"}, {"type", "action"}, {"data", "favorites"}}}
+        + contents;
     Content::init(items);
     Cache::addObject(QVariantMap{{"contents", items}, {"user", QVariantMap{{"username", "anna"}}}},
                      Cache::KEY_CONTENT);

@@ -228,6 +228,34 @@ void AContentListRenderer::onViewMade()
             takeNoTouches(element);
 }
 
+bool AContentListRenderer::acceptsPressAt(QPointF scenePosition) const
+{
+    return SimpleListRenderer::acceptsPressAt(scenePosition) && isTapAt(scenePosition);
+}
+
+void AContentListRenderer::mousePressEvent(QMouseEvent* event)
+{
+    if (!acceptsPressAt(event->scenePosition())) {
+        event->ignore();
+        return;
+    }
+    SimpleListRenderer::mousePressEvent(event);
+}
+
+void AContentListRenderer::touchEvent(QTouchEvent* event)
+{
+    const QList<QEventPoint>& points = event->points();
+    const bool refused = event->type() == QEvent::TouchBegin
+                         && std::none_of(points.begin(), points.end(), [this](const QEventPoint& point) {
+                                return acceptsPressAt(point.scenePosition());
+                            });
+    if (refused) {
+        event->ignore();
+        return;
+    }
+    SimpleListRenderer::touchEvent(event);
+}
+
 void AContentListRenderer::onFavoriteMarkerChange(bool favorite)
 {
     if (!_content)

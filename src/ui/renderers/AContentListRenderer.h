@@ -119,6 +119,11 @@ protected:
     void layout() override;
     void onListScrollStart() override;
     void onViewMade() override;
+    /// A press on the favourite toggle or the ellipsis button is theirs: the view lies behind the
+    /// renderer, so the renderer lets such a press go on to them.
+    bool acceptsPressAt(QPointF scenePosition) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
 
     /// Shows or hides the markers; `spaceRestricted`: the item is narrower than half the stage.
     virtual void setElementVisibility(bool spaceRestricted) = 0;

@@ -13,9 +13,12 @@ Item {
     readonly property real pad: control.padding
     // The height of a tile's picture area, the width of a row's picture column.
     readonly property real imageArea: tile ? 0.66 * height : (control as ContentRowListRenderer)?.imageWidth ?? 0
-    readonly property real markerY: tile ? 0 : (subTitleTextField.y + subTitleTextField.height) / 2
+    // A row's markers stand beside its date line, centred on it.
+    readonly property real markerY: subTitleTextField.y + subTitleTextField.height / 2
 
     anchors.fill: parent
+    // What a row's texts need, where a narrow row wraps a long title onto several lines.
+    implicitHeight: titleTextField.height + subTitleTextField.height + 3 * pad
 
     ToggleButton {
         objectName: "button"

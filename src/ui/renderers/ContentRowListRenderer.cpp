@@ -19,8 +19,9 @@ qreal ContentRowListRenderer::imageWidth() const
 QSizeF ContentRowListRenderer::measure(bool needsWidth, bool needsHeight)
 {
     QSizeF size = AContentListRenderer::measure(needsWidth, needsHeight);
+    // A title wrapped onto more lines than the picture's height holds makes the row taller, never cut.
     if (needsHeight)
-        size.setHeight(imageWidth());
+        size.setHeight(std::max(imageWidth(), view() ? view()->implicitHeight() : 0.0));
     return size;
 }
 

@@ -4,7 +4,7 @@
 
 /// A content as a row of the content list: the picture in a column at the left, the texts beside it, the
 /// ellipsis button and the favourite toggle at the right edge. Its width comes from the list; its height is
-/// 150 design pixels unless the list gives one.
+/// 150 design pixels unless the list gives one, or more where a long title wraps in a narrow row.
 class ContentRowListRenderer : public AContentListRenderer
 {
     Q_OBJECT
