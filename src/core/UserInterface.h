@@ -44,6 +44,8 @@ struct ViewerRequest
     /// The content that the viewer shows, whose title, share flag and header it takes.
     QString contentId;
     std::variant<PresentationModel, PdfModel, MovieModel, SoundModel, UrlModel> record;
+    /// The PDF viewer opens to print its document.
+    bool printMode = false;
 };
 
 /// The points at which the services reach the user interface: dialogs, the loading indicator, the one

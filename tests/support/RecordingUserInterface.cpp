@@ -41,7 +41,9 @@ void RecordingUserInterface::hideLoadingDialog()
 
 void RecordingUserInterface::openViewer(const ViewerRequest& request)
 {
-    calls.append(QString("viewer %1 %2").arg(int(request.kind)).arg(request.contentId));
+    calls.append(QString("viewer %1 %2%3")
+                     .arg(int(request.kind))
+                     .arg(request.contentId, request.printMode ? " print" : ""));
     viewerOpen = true;
 }
 

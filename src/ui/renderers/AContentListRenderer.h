@@ -1,0 +1,164 @@
+#pragma once
+
+#include "core/Content.h"
+#include "platform/Timer.h"
+#include "ui/common/IDeferredImageListRenderer.h"
+#include "ui/common/SimpleListRenderer.h"
+#include "ui/kit/Callout.h"
+#include "ui/kit/Tween.h"
+
+#include <QColor>
+#include <QPointer>
+
+class ContentListModel;
+class EllipsisCalloutContent;
+
+/// The item of the tablet and desktop content lists: a content's picture, title, subtitle, date and type
+/// line, its favourite toggle, the button of its actions, and the markers of attachments and of missing
+/// placeholder values. The base fills everything from the item's `Content` (the list's item, a
+/// `ContentPtr`); its subclasses only place the elements, as a tile or as a row, and decide which markers
+/// fit. It carries out the actions that its callout offers; a share it leaves to the screen that holds the
+/// list, through `share`.
+///
+/// Lists reuse renderers, so everything shown is drawn anew from each content. A favourite toggled here is
+/// stored 100 ms after its last change; a renderer that gets another content or is disposed before then
+/// stores it at once, so that no toggle is lost.
+class AContentListRenderer : public SimpleListRenderer, public IDeferredImageListRenderer
+{
+    Q_OBJECT
+    Q_INTERFACES(IDeferredImageListRenderer)
+    QML_ELEMENT
+    QML_UNCREATABLE("Abstract class")
+    Q_PROPERTY(bool allowImageCreation READ allowImageCreation WRITE setAllowImageCreation NOTIFY
+                   allowImageCreationChanged)
+    /// Marked up for a rich text renderer.
+    Q_PROPERTY(QString titleHtml READ titleHtml NOTIFY drawn)
+    Q_PROPERTY(QString subTitleHtml READ subTitleHtml NOTIFY drawn)
+    /// The whole title as plain text, which names the item's buttons to accessibility.
+    Q_PROPERTY(QString plainTitle READ plainTitle NOTIFY drawn)
+    /// The local address of the content's picture; empty when there is none, or while pictures wait.
+    Q_PROPERTY(QString imageSource READ imageSource NOTIFY drawn)
+    Q_PROPERTY(bool favorite READ isFavorite NOTIFY drawn)
+    Q_PROPERTY(bool ellipsisVisible READ isEllipsisVisible NOTIFY drawn)
+    Q_PROPERTY(bool attachmentMarkerVisible READ isAttachmentMarkerVisible NOTIFY drawn)
+    Q_PROPERTY(bool placeholdersMarkerVisible READ isPlaceholdersMarkerVisible NOTIFY drawn)
+    /// Hovered or selected.
+    Q_PROPERTY(bool down READ isDown NOTIFY drawn)
+    Q_PROPERTY(QColor imageBackgroundColor READ imageBackgroundColor NOTIFY drawn)
+    Q_PROPERTY(bool actionsOpen READ isActionsOpen NOTIFY actionsOpenChanged)
+    Q_PROPERTY(qreal padding READ padding CONSTANT)
+    /// The inset of the picture's background.
+    Q_PROPERTY(qreal edge READ edge CONSTANT)
+    /// The gap between a row's picture and its texts.
+    Q_PROPERTY(qreal textIndent READ textIndent CONSTANT)
+    /// Laid out as a tile, else as a row.
+    Q_PROPERTY(bool tile READ isTile CONSTANT)
+
+public:
+    /// Between the elements and to the item's edges, in design pixels.
+    static constexpr double PADDING = 10;
+    static constexpr Clock::Duration FAVORITE_WRITE_DELAY = 100ms;
+    static constexpr Clock::Duration FADE_DELAY = 250ms;
+    static constexpr Clock::Duration FADE_DURATION = 500ms;
+    static constexpr Clock::Duration CALLOUT_FADE_DELAY = 150ms;
+    static constexpr Clock::Duration CALLOUT_FADE_DURATION = 250ms;
+    /// A custom presentation changed since it was saved.
+    static constexpr quint32 MODIFIED_TITLE_COLOR = 0xff0000;
+
+    ~AContentListRenderer() override;
+
+    const ContentPtr& content() const { return _content; }
+    /// The content's payload when it is a presentation.
+    const PresentationModel* presentation() const;
+
+    bool allowImageCreation() const override { return _allowImageCreation; }
+    void setAllowImageCreation(bool allow) override;
+
+    const QString& titleHtml() const { return _titleHtml; }
+    const QString& subTitleHtml() const { return _subTitleHtml; }
+    const QString& plainTitle() const { return _plainTitle; }
+    const QString& imageSource() const { return _imageSource; }
+    bool isFavorite() const { return _favorite; }
+    bool isEllipsisVisible() const { return _ellipsisVisible; }
+    bool isAttachmentMarkerVisible() const { return _attachmentMarkerVisible; }
+    bool isPlaceholdersMarkerVisible() const { return _placeholdersMarkerVisible; }
+    bool isDown() const { return _down; }
+    const QColor& imageBackgroundColor() const { return _imageBackgroundColor; }
+    bool isActionsOpen() const { return !_ellipsisCallout.isNull(); }
+    qreal padding() const { return _padding; }
+    qreal edge() const;
+    qreal textIndent() const;
+    virtual bool isTile() const = 0;
+    int maxTitleLength() const { return _maxTitleLength; }
+    int maxSubTitleLength() const { return _maxSubTitleLength; }
+    bool showAttachmentMarker() const { return _showAttachmentMarker; }
+    bool showMissingReplacementsMarker() const { return _showMissingReplacementsMarker; }
+
+    /// The favourite toggle was tapped into that state.
+    Q_INVOKABLE void onFavoriteMarkerChange(bool favorite);
+    /// Opens the item's actions in a callout at `origin`, the ellipsis button.
+    Q_INVOKABLE void onEllipsisButtonTriggered(QQuickItem* origin);
+    /// Carries out an action of the open callout: "edit", "copy", "delete", "print" or "share".
+    void onEllipsisCalloutEvent(const QString& action);
+    /// The deletion was confirmed: the content is marked deleted, stored, and taken out of the list.
+    static void onDeleteConfirmDialogOk(const ContentPtr& content, ContentListModel* contents);
+
+signals:
+    void allowImageCreationChanged();
+    void drawn();
+    void actionsOpenChanged();
+    /// The user asks to share the content. The screen that holds the list opens its share form.
+    void share(const ContentPtr& content);
+
+protected:
+    AContentListRenderer(QUrl viewSource, int maxTitleLength, int maxSubTitleLength, QQuickItem* parent);
+
+    void commitData() override;
+    void commitState() override;
+    QSizeF measure(bool needsWidth, bool needsHeight) override;
+    void layout() override;
+    void onListScrollStart() override;
+    void onViewMade() override;
+    /// A press on the favourite toggle or the ellipsis button is theirs: the view lies behind the
+    /// renderer, so the renderer lets such a press go on to them.
+    bool acceptsPressAt(QPointF scenePosition) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+
+    /// Shows or hides the markers; `spaceRestricted`: the item is narrower than half the stage.
+    virtual void setElementVisibility(bool spaceRestricted) = 0;
+    void setMarkersVisible(bool attachment, bool placeholders);
+
+private:
+    void takeContent();
+    void writePendingFavorite();
+    void closeEllipsisCallout();
+
+    ContentPtr _content;
+    bool _allowImageCreation = false;
+    int _maxTitleLength;
+    int _maxSubTitleLength;
+    qreal _padding;
+    bool _showAttachmentMarker = false;
+    bool _showMissingReplacementsMarker = false;
+
+    QString _titleHtml;
+    QString _subTitleHtml;
+    QString _plainTitle;
+    QString _imageSource;
+    bool _favorite = false;
+    bool _ellipsisVisible = false;
+    bool _attachmentMarkerVisible = false;
+    bool _placeholdersMarkerVisible = false;
+    bool _down = false;
+    QColor _imageBackgroundColor;
+
+    /// The content whose favourite flag waits to be stored.
+    ContentPtr _pendingFavorite;
+    Timer _favoriteMarkerActionTimeout;
+    Timer _fadeDelay;
+    Tween _fade;
+    QPointer<Callout> _ellipsisCallout;
+    Timer _calloutFadeDelay;
+    Tween _calloutFade;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+struct TextFormat;
+
+/// The texts of a content list item, as markup for its text renderers. Titles are cut to a length first,
+/// counted in characters as the user sees them, and escaped after, so that a title such as "R&D <2027>"
+/// shows as typed and a cut never leaves half a character or half an entity.
+namespace ContentItemText {
+
+/// `text` when it has at most `maxLength` characters; else its first `maxLength` − 3 followed by "...".
+QString cut(const QString& text, int maxLength);
+
+/// `text` escaped in a font tag of that size and colour ("#" and lower-case hexadecimal digits).
+QString font(const QString& text, double size, quint32 color);
+
+/// The date and type line: "date | type", the date alone, or the type alone; empty when neither.
+QString dateLine(const std::optional<QString>& date, const std::optional<QString>& type);
+
+} // namespace ContentItemText

@@ -1,0 +1,121 @@
+import QtQuick
+import Kestrova.Kit
+import Kestrova.Theme
+import Kestrova.Renderers
+
+// A content list item, placed as a tile or as a row: the background button, the picture on its own
+// background, the title and the date line, the ellipsis button, the favourite toggle and the two markers.
+Item {
+    id: view
+
+    required property AContentListRenderer control
+    readonly property bool tile: control.tile
+    readonly property real pad: control.padding
+    // The height of a tile's picture area, the width of a row's picture column.
+    readonly property real imageArea: tile ? 0.66 * height : (control as ContentRowListRenderer)?.imageWidth ?? 0
+    // A row's markers stand beside its date line, centred on it.
+    readonly property real markerY: subTitleTextField.y + subTitleTextField.height / 2
+
+    anchors.fill: parent
+    // What a row's texts need, where a narrow row wraps a long title onto several lines.
+    implicitHeight: titleTextField.height + subTitleTextField.height + 3 * pad
+
+    ToggleButton {
+        objectName: "button"
+        anchors.fill: parent
+        styleName: "contentListButton"
+        checkable: false
+        checked: view.control.down
+    }
+
+    Rectangle {
+        objectName: "imageBackground"
+        x: view.control.edge
+        y: view.control.edge
+        width: (view.tile ? view.width : view.imageArea) - 2 * view.control.edge
+        height: view.tile ? view.imageArea : view.height - 2 * view.control.edge
+        color: view.control.imageBackgroundColor
+    }
+
+    FittedImageLoader {
+        objectName: "image"
+        x: view.pad
+        y: view.pad
+        width: Math.max(0, (view.tile ? view.width : view.imageArea) - 2 * view.pad)
+        height: Math.max(0, (view.tile ? view.imageArea : view.height) - 2 * view.pad)
+        seamless: false
+        source: view.control.imageSource
+        visible: source !== ""
+    }
+
+    Text {
+        id: titleTextField
+        objectName: "titleTextField"
+        x: view.tile ? view.pad : view.imageArea + view.control.textIndent
+        y: view.tile ? view.imageArea + view.pad
+                     : (view.height - (height + view.pad + subTitleTextField.height)) / 2
+        width: Math.max(0, view.tile ? view.width - 3 * view.pad - ellipsisButton.width : 0.5 * view.width)
+        height: view.tile ? 4 * baselineOffset : implicitHeight
+        clip: view.tile
+        textFormat: Text.RichText
+        wrapMode: Text.Wrap
+        text: view.control.titleHtml
+    }
+
+    Text {
+        id: subTitleTextField
+        objectName: "subTitleTextField"
+        x: titleTextField.x
+        y: view.tile ? view.height - height - view.pad : titleTextField.y + titleTextField.height + view.pad
+        textFormat: Text.RichText
+        text: view.control.subTitleHtml
+    }
+
+    ToggleButton {
+        id: ellipsisButton
+        objectName: "ellipsisButton"
+        x: view.tile ? view.width - width : view.width - view.pad - width
+        y: view.tile ? view.imageArea + view.pad : view.pad
+        styleName: "iconOnlyButton"
+        checkable: false
+        visible: view.control.ellipsisVisible
+        Accessible.name: view.control.plainTitle
+        icon.source: down || view.control.actionsOpen ? "image://theme/content_list_ellipsis_icon_down"
+                                                      : "image://theme/content_list_ellipsis_icon_up"
+        onClicked: view.control.onEllipsisButtonTriggered(ellipsisButton)
+    }
+
+    Image {
+        id: attachmentMarker
+        objectName: "attachmentMarker"
+        x: subTitleTextField.x + subTitleTextField.width + view.pad
+        y: view.tile ? view.height - height - view.pad : view.markerY - height / 2
+        source: "image://theme/content_list_attachment_marker"
+        visible: view.control.attachmentMarkerVisible
+    }
+
+    Image {
+        objectName: "hasPlaceholdersMarker"
+        x: attachmentMarker.x
+        y: view.tile ? view.height - height - view.pad : view.markerY - height / 2
+        source: "image://theme/slide_has_placeholders"
+        visible: view.control.placeholdersMarkerVisible
+    }
+
+    ToggleButton {
+        id: favoriteButton
+        objectName: "favoriteButton"
+        x: view.tile ? view.width - width : view.width - view.pad - width
+        y: view.tile ? view.height - height : view.height - height - view.pad
+        styleName: "iconOnlyToggleButton"
+        checkable: false
+        checked: view.control.favorite
+        Accessible.name: view.control.plainTitle
+        icon.source: view.control.favorite
+                     ? (down ? "image://theme/content_list_favorite_marker_down_pos"
+                             : "image://theme/content_list_favorite_marker_up_pos")
+                     : (down ? "image://theme/content_list_favorite_marker_down_neg"
+                             : "image://theme/content_list_favorite_marker_up_neg")
+        onClicked: view.control.onFavoriteMarkerChange(!view.control.favorite)
+    }
+}

@@ -1,0 +1,32 @@
+#include "ui/renderers/ContentRowListRenderer.h"
+
+#include "core/Environment.h"
+#include "core/Units.h"
+#include "ui/kit/ViewItem.h"
+
+ContentRowListRenderer::ContentRowListRenderer(QQuickItem* parent)
+    : AContentListRenderer(ViewItem::moduleFile("Kestrova.Renderers", "ContentListRendererView.qml"),
+                           MAX_TITLE_LENGTH, MAX_SUB_TITLE_LENGTH, parent)
+{
+    setDraggable(false);
+}
+
+qreal ContentRowListRenderer::imageWidth() const
+{
+    return dip(Environment::isLandscape() ? IMAGE_WIDTH_LANDSCAPE : IMAGE_WIDTH_PORTRAIT);
+}
+
+QSizeF ContentRowListRenderer::measure(bool needsWidth, bool needsHeight)
+{
+    QSizeF size = AContentListRenderer::measure(needsWidth, needsHeight);
+    // A title wrapped onto more lines than the picture's height holds makes the row taller, never cut.
+    if (needsHeight)
+        size.setHeight(std::max(imageWidth(), view() ? view()->implicitHeight() : 0.0));
+    return size;
+}
+
+void ContentRowListRenderer::setElementVisibility(bool spaceRestricted)
+{
+    setMarkersVisible(showAttachmentMarker() && !spaceRestricted,
+                      showMissingReplacementsMarker() && !spaceRestricted);
+}

@@ -1,0 +1,90 @@
+#include "core/Units.h"
+#include "renderers/ContentLibrary.h"
+#include "support/Test.h"
+
+#include <QRegularExpression>
+
+using Surroundings = std::tuple<const char*, const char*>;
+
+/// The items of the content lists with the real theme, in both editions, on a desktop, a tablet and a
+/// phone; KESTROVA_SCREENSHOTS keeps the pictures to look at.
+class ContentListLooks : public testing::TestWithParam<Surroundings>
+{
+protected:
+    ContentListLooks()
+        : library(std::get<0>(GetParam()), std::get<1>(GetParam()))
+    {}
+
+    static QString where()
+    {
+        return QString("%1-%2").arg(std::get<0>(GetParam()),
+                                    QString(std::get<1>(GetParam())).section('.', -1));
+    }
+
+    ContentLibrary library;
+};
+
+INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, ContentListLooks,
+                         testing::Combine(testing::Values("desktop", "android-tablet", "android-phone"),
+                                          testing::Values("com.kestrova", "com.ondrix.velto")),
+                         [](const testing::TestParamInfo<Surroundings>& info) {
+                             return QString("%1_%2")
+                                 .arg(std::get<0>(info.param), std::get<1>(info.param))
+                                 .replace(QRegularExpression("[^A-Za-z0-9_]"), "")
+                                 .toStdString();
+                         });
+
+TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTheTitle)
+{
+    allowWarning("Error decoding");
+    library.addPicture("IMG_GOOD", {640, 400});
+    library.addPicture("IMG_BROKEN", {}, true);
+    library.build({
+        contentItem("R&D <2027>",
+                    {{"type", "presentation"},
+                     {"img", "IMG_GOOD"},
+                     {"share", 1},
+                     {"attachment", QVariantList{"notes.pdf"}},
+                     {"data", QVariantMap{{"title", "Roadmap & budget"}, {"date", 1803974400}}}}),
+        contentItem("Wind farm maintenance handbook for the northern coastal sites, second edition",
+                    {{"type", "pdf"}, {"img", "IMG_BROKEN"}, {"data", QVariantMap{{"date", 1803974400}}}}),
+        contentItem("Missing picture", {{"type", "movie"}, {"img", "IMG_NOWHERE"}, {"favorite", 1}}),
+    });
+    ContentListModel model;
+    model.setItems(*Content::withParentId("folder"));
+    const QSizeF stage = library.app.scene().root()->size();
+    // The screens make tiles of at least this size; a phone shows one a row.
+    const double cell = std::min(stage.width(), std::max(stage.width() / 3, dip(440)));
+
+    for (bool tiles : {true, false}) {
+        QQuickItem* list = library.showList(model, tiles, {stage.width(), stage.height()}, {cell, cell});
+        library.app.advance(1s);
+        for (AContentListRenderer* renderer : ContentLibrary::renderers(list)) {
+            if (renderer->content()->img == "IMG_GOOD") {
+                auto* picture = renderer->view()->findChild<QQuickItem*>("image");
+                ASSERT_SOON(picture->property("isLoaded").toBool());
+            }
+        }
+        for (AContentListRenderer* renderer : ContentLibrary::renderers(list)) {
+            const QRectF box(0, 0, renderer->width(), renderer->height());
+            for (const char* name :
+                 {"titleTextField", "subTitleTextField", "favoriteButton", "ellipsisButton"}) {
+                const QQuickItem* part = renderer->view()->findChild<QQuickItem*>(name);
+                ASSERT_TRUE(part) << name;
+                const bool emptyText =
+                    part->property("contentWidth").isValid() && part->property("text").toString().isEmpty();
+                if (!part->isVisible() || emptyText)
+                    continue;
+                const QRectF rect = part->mapRectToItem(renderer, part->boundingRect());
+                EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect))
+                    << where().toStdString() << ' ' << name << ' ' << renderer->index();
+                if (part->property("contentWidth").isValid() && !part->clip()) {
+                    EXPECT_LE(part->property("contentWidth").toDouble(), part->width() + 0.5)
+                        << where().toStdString() << ' ' << name;
+                }
+            }
+        }
+        library.app.scene().keepScreenshot(QString("content-%1-%2").arg(tiles ? "tiles" : "rows", where()));
+        delete list;
+    }
+}
