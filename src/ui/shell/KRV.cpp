@@ -22,6 +22,7 @@
 #include "ui/controls/ViewPortShift.h"
 #include "ui/dialogs/ADialog.h"
 #include "ui/dialogs/AlertDialog.h"
+#include "ui/kit/ModalOverlay.h"
 #include "ui/kit/PopUpManager.h"
 #include "ui/menubar/NativeMenuBar.h"
 #include "ui/screens/base/AScreen.h"
@@ -251,6 +252,7 @@ void KRV::buildPhoneLayout()
     _mainMenu->setObjectName("mainMenu");
     _mainMenu->setClip(true);
     setLeftDrawer(_mainMenu);
+    overlay()->setColor(QColor::fromRgbF(0, 0, 0, 0.5));
     setLeftDrawerDocked(false);
     setContent(_navigator);
 }
