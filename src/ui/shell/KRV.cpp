@@ -27,6 +27,7 @@
 #include "ui/screens/navigators/Action.h"
 #include "ui/screens/navigators/CalloutNavigator.h"
 #include "ui/screens/navigators/ContentNavigator.h"
+#include "ui/screens/others/SettingsScreens.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/shell/ShellUserInterface.h"
 #include "ui/startscreen/StartScreen.h"
@@ -146,6 +147,7 @@ void KRV::componentComplete()
     if (_started)
         return;
     _started = true;
+    registerSettingsScreens();
     UserInterface::instance().clearMenuBar();
     Environment::init();
     // Text inputs keep themselves in sight only where no native editor does it for them.
