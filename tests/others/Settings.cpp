@@ -27,10 +27,10 @@ Settings::Settings(const QString& device, const QString& appId)
 {
     registerSettingsScreens();
     Cache::init();
-    User::init(record("jonas", "Nordwind-42"));
-    Cache::init("jonas");
-    User::init(record("anna", "harbour-light"));
-    Cache::init("anna");
+    User::init(record("jonas.keller", "Nordwind-42"));
+    Cache::init("jonas.keller");
+    User::init(record("anna.lind", "harbour-light"));
+    Cache::init("anna.lind");
 }
 
 Settings::~Settings()

@@ -12,9 +12,9 @@ class Callout;
 class CalloutNavigator;
 class ContentNavigator;
 
-/// The app's stage on a device with two users stored, "jonas" and then "anna", who signed in last and
-/// is the active one, with English and German to choose from; the settings screens are in the screen
-/// catalogue.
+/// The app's stage on a device with two users of the sample library stored, "jonas.keller" and then
+/// "anna.lind", who signed in last and is the active one, with English and German to choose from; the
+/// settings screens are in the screen catalogue.
 struct Settings
 {
     explicit Settings(const QString& device = "desktop", const QString& appId = "com.kestrova");

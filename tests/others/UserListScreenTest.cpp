@@ -34,8 +34,8 @@ TEST(UserListScreen, ListsTheStoredUsersWithTheActiveOneCheckedAndOthersRemovabl
     Settings settings;
     ASSERT_NE(settings.showInCallout("user"), nullptr);
     settings.app.scene().keepScreenshot("users-callout-desktop");
-    auto* anna = qobject_cast<SettingsListRenderer*>(settings.row("anna"));
-    auto* jonas = qobject_cast<SettingsListRenderer*>(settings.row("jonas"));
+    auto* anna = qobject_cast<SettingsListRenderer*>(settings.row("anna.lind"));
+    auto* jonas = qobject_cast<SettingsListRenderer*>(settings.row("jonas.keller"));
     ASSERT_TRUE(anna && jonas);
     EXPECT_TRUE(isVisible(anna->findChild<QQuickItem*>("check")));
     EXPECT_FALSE(isVisible(anna->findChild<QQuickItem*>("removeButton")));
@@ -45,7 +45,7 @@ TEST(UserListScreen, ListsTheStoredUsersWithTheActiveOneCheckedAndOthersRemovabl
     // A tap on the active user's row again changes nothing.
     settings.app.scene().click(anna);
     settings.settle();
-    EXPECT_EQ(User::activeUser()->username, "anna");
+    EXPECT_EQ(User::activeUser()->username, "anna.lind");
     EXPECT_EQ(settings.root.calloutClosings, 0);
 }
 
@@ -73,7 +73,8 @@ TEST(UserListScreen, APinIsStoredAtItsFourthCharacterAndALockLeftShortTurnsOff)
     EXPECT_FALSE(lock->property("checked").toBool());
     EXPECT_EQ(pin->property("text").toString(), "");
     EXPECT_EQ(User::activeUser()->pin, std::nullopt);
-    EXPECT_FALSE(storedRecord("anna").value("pin").isValid() && !storedRecord("anna").value("pin").isNull());
+    EXPECT_FALSE(storedRecord("anna.lind").value("pin").isValid()
+                 && !storedRecord("anna.lind").value("pin").isNull());
 
     // The fourth character stores the PIN at once; one taken back keeps it until the field is left.
     settings.click("pinLockSwitch");
@@ -81,9 +82,9 @@ TEST(UserListScreen, APinIsStoredAtItsFourthCharacterAndALockLeftShortTurnsOff)
     EXPECT_DOUBLE_EQ(settings.find("pinGroup")->opacity(), 1);
     settings.app.scene().type("4711");
     EXPECT_EQ(User::activeUser()->pin, "4711");
-    EXPECT_EQ(storedRecord("anna").value("pin").toString(), "4711");
+    EXPECT_EQ(storedRecord("anna.lind").value("pin").toString(), "4711");
     settings.app.scene().key(Qt::Key_Backspace);
-    EXPECT_EQ(storedRecord("anna").value("pin").toString(), "4711");
+    EXPECT_EQ(storedRecord("anna.lind").value("pin").toString(), "4711");
     settings.app.scene().key(Qt::Key_Tab);
     settings.app.advance(300ms);
     EXPECT_FALSE(lock->property("checked").toBool());
@@ -97,12 +98,12 @@ TEST(UserListScreen, TheSwitchesAreStoredAtOnce)
     ASSERT_FALSE(User::activeUser()->autoLogin);
     settings.click("autoLoginSwitch");
     EXPECT_TRUE(User::activeUser()->autoLogin);
-    EXPECT_TRUE(storedRecord("anna").value("autoLogin").toBool());
+    EXPECT_TRUE(storedRecord("anna.lind").value("autoLogin").toBool());
     const bool update = User::activeUser()->autoUpdate;
     settings.click("autoUpdateSwitch");
     EXPECT_EQ(User::activeUser()->autoUpdate, !update);
-    EXPECT_EQ(storedRecord("anna").value("autoUpdate").toBool(), !update);
-    EXPECT_FALSE(storedRecord("jonas").value("autoLogin").toBool());
+    EXPECT_EQ(storedRecord("anna.lind").value("autoUpdate").toBool(), !update);
+    EXPECT_FALSE(storedRecord("jonas.keller").value("autoLogin").toBool());
 }
 
 TEST(UserListScreen, AnEditionWithoutOfflineModeHasNoAutoUpdateRow)
@@ -130,9 +131,9 @@ TEST(UserListScreen, AnotherUserIsRemovedOnlyWithThatUsersPassword)
     Settings settings("android-phone");
     ASSERT_NE(settings.showFullScreen("user"), nullptr);
     settings.app.scene().keepScreenshot("users-phone");
-    const QString folder = Cache::getUserPath("jonas");
+    const QString folder = Cache::getUserPath("jonas.keller");
     writeFile(folder + "/file.bin", "jonas's file");
-    QQuickItem* jonas = settings.row("jonas");
+    QQuickItem* jonas = settings.row("jonas.keller");
     ASSERT_NE(jonas, nullptr);
     QQuickItem* remove = jonas->findChild<QQuickItem*>("removeButton");
     ASSERT_NE(remove, nullptr);
@@ -141,9 +142,9 @@ TEST(UserListScreen, AnotherUserIsRemovedOnlyWithThatUsersPassword)
     auto* prompt = qobject_cast<PromptDialog*>(ADialog::focusedDialog());
     ASSERT_NE(prompt, nullptr);
     // The tap on the button chose no user.
-    EXPECT_EQ(User::activeUser()->username, "anna");
+    EXPECT_EQ(User::activeUser()->username, "anna.lind");
     EXPECT_TRUE(prompt->isPassword());
-    EXPECT_TRUE(prompt->description().contains("jonas"));
+    EXPECT_TRUE(prompt->description().contains("jonas.keller"));
     settings.app.scene().keepScreenshot("users-remove-prompt-phone");
 
     // The signed-in user's password is not jonas's.
@@ -158,15 +159,15 @@ TEST(UserListScreen, AnotherUserIsRemovedOnlyWithThatUsersPassword)
     settings.app.scene().key(Qt::Key_Return);
     settings.app.advance(1s);
     ASSERT_EQ(User::users().size(), 1);
-    EXPECT_TRUE(storedRecord("jonas").isEmpty());
-    EXPECT_FALSE(storedRecord("anna").isEmpty());
+    EXPECT_TRUE(storedRecord("jonas.keller").isEmpty());
+    EXPECT_FALSE(storedRecord("anna.lind").isEmpty());
     ASSERT_SOON(!QDir(folder).exists());
     // The phone's list lost the row.
     settings.settle();
     QStringList shown;
     for (const SettingsListRenderer* row : settings.rows())
         shown.append(row->text());
-    EXPECT_EQ(shown, QStringList{"anna"});
+    EXPECT_EQ(shown, QStringList{"anna.lind"});
 }
 
 TEST(UserListScreen, ATapOnAnotherUserClosesTheCalloutAndSwitches)
@@ -176,11 +177,11 @@ TEST(UserListScreen, ATapOnAnotherUserClosesTheCalloutAndSwitches)
     std::optional<ResetMode> reset;
     QObject::connect(ResetController::instance(), &ResetController::complete,
                      [&](ResetMode mode) { reset = mode; });
-    settings.app.scene().click(settings.row("jonas"));
+    settings.app.scene().click(settings.row("jonas.keller"));
     settings.app.advance(100ms);
     EXPECT_EQ(settings.root.calloutClosings, 1);
     ASSERT_EQ(reset, ResetMode::KeepFiles);
-    EXPECT_EQ(User::activeUser()->username, "jonas");
-    EXPECT_TRUE(storedRecord("jonas").value("active").toBool());
-    EXPECT_FALSE(storedRecord("anna").value("active").toBool());
+    EXPECT_EQ(User::activeUser()->username, "jonas.keller");
+    EXPECT_TRUE(storedRecord("jonas.keller").value("active").toBool());
+    EXPECT_FALSE(storedRecord("anna.lind").value("active").toBool());
 }

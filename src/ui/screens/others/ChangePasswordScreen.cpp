@@ -17,11 +17,9 @@ ChangePasswordScreen::~ChangePasswordScreen()
     _delayedSetFocusCall.stop();
 }
 
-std::optional<ChangePasswordScreen::Rule> ChangePasswordScreen::firstBroken(const QString& stored,
-                                                                           const QString& password,
-                                                                           const QString& newPassword,
-                                                                           const QString& repeat, Rule first,
-                                                                           Rule last)
+std::optional<ChangePasswordScreen::Rule>
+ChangePasswordScreen::firstBroken(const QString& stored, const QString& password, const QString& newPassword,
+                                  const QString& repeat, Rule first, Rule last)
 {
     for (int each = int(first); each <= int(last); ++each) {
         const auto rule = Rule(each);

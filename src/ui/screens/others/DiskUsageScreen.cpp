@@ -98,7 +98,8 @@ void DiskUsageScreen::showUsage()
 {
     const qint64 free = FileSystem::freeSpace(Cache::root()).value_or(0);
     const qint64 used = _usedSpace.value_or(0);
-    _label = Resource::string("disk_usage_#_of_#").replace("{0}", prepBytes(used)).replace("{1}", prepBytes(free));
+    _label =
+        Resource::string("disk_usage_#_of_#").replace("{0}", prepBytes(used)).replace("{1}", prepBytes(free));
     _maximum = double(free);
     // More used than free fills the bar.
     _value = double(std::min(used, free));

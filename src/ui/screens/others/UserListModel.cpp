@@ -31,8 +31,9 @@ void UserListModel::removeUserAt(int row)
     User* user = userAt(row);
     const User* active = User::activeUser();
     if (!user || user == active
-        || (active && user->username.value_or(QString()).toLower()
-                          == active->username.value_or(QString()).toLower()))
+        || (active
+            && user->username.value_or(QString()).toLower()
+                   == active->username.value_or(QString()).toLower()))
         return;
     // The store removes the record from the list that the rows show: the row goes with it, once.
     const std::shared_ptr<User> kept = User::users().at(row);

@@ -2,8 +2,8 @@
 
 #include "core/Config.h"
 #include "core/Environment.h"
-#include "core/Resource.h"
 #include "core/ResetController.h"
+#include "core/Resource.h"
 #include "core/User.h"
 #include "ui/dialogs/ADialog.h"
 #include "ui/dialogs/PromptDialog.h"
@@ -251,8 +251,9 @@ void UserListScreen::onPinLockSwitchChange(bool on)
     if (on) {
         // No PIN is stored until four characters are typed.
         setPinGroupOpacity(DIMMED);
-        _pinGroupFade.start(PIN_GROUP_FADE, QEasingCurve::Linear,
-                            [this](double progress) { setPinGroupOpacity(DIMMED + (1 - DIMMED) * progress); });
+        _pinGroupFade.start(PIN_GROUP_FADE, QEasingCurve::Linear, [this](double progress) {
+            setPinGroupOpacity(DIMMED + (1 - DIMMED) * progress);
+        });
         _pinLockSwitchTimeout.start(PIN_FOCUS_DELAY, [this] { emit pinFocusWanted(); });
         emit settingsChanged();
         return;
