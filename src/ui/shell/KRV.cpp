@@ -24,6 +24,7 @@
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/kit/PopUpManager.h"
 #include "ui/screens/base/AScreen.h"
+#include "ui/screens/finder/FinderScreens.h"
 #include "ui/screens/navigators/Action.h"
 #include "ui/screens/navigators/CalloutNavigator.h"
 #include "ui/screens/navigators/ContentNavigator.h"
@@ -146,6 +147,7 @@ void KRV::componentComplete()
     if (_started)
         return;
     _started = true;
+    registerFinderScreens();
     UserInterface::instance().clearMenuBar();
     Environment::init();
     // Text inputs keep themselves in sight only where no native editor does it for them.
