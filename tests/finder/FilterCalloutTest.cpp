@@ -39,7 +39,7 @@ TEST(FilterCallout, WritesTheWholeFilterOnEveryChangeAndShowsItWhenOpenedAgain)
     EXPECT_TRUE(isChecked(app, "sortByDate"));
     EXPECT_TRUE(isChecked(app, "sortAsc"));
     for (const QString& type : ALL_TYPES)
-        EXPECT_TRUE(isChecked(app, "type_" + type)) << type.toStdString();
+        EXPECT_TRUE(isChecked(app, type + "Check")) << type.toStdString();
     EXPECT_EQ(changes.size(), 0);
     EXPECT_EQ(filterNow(), Choices());
 
@@ -57,16 +57,16 @@ TEST(FilterCallout, WritesTheWholeFilterOnEveryChangeAndShowsItWhenOpenedAgain)
     EXPECT_FALSE(isChecked(app, "sortByDate"));
 
     changes.clear();
-    app.click("type_movie", app.holder);
+    app.click("movieCheck", app.holder);
     EXPECT_EQ(filterNow(), Choices(Filter::SortBy::Title, Filter::SortDir::Desc,
                                    QStringList({"presentation", "pdf", "url"})));
     EXPECT_EQ(changes.size(), 1);
 
     // Unchecking every box keeps nothing: an empty list, not "every type".
     for (const char* type : {"presentation", "pdf", "url"})
-        app.click(QString("type_") + type, app.holder);
+        app.click(QString(type) + "Check", app.holder);
     EXPECT_EQ(std::get<2>(filterNow()), QStringList());
-    app.click("type_pdf", app.holder);
+    app.click("pdfCheck", app.holder);
     EXPECT_EQ(std::get<2>(filterNow()), QStringList{"pdf"});
 
     // A new callout shows the filter as it stands, and opening it writes nothing.
@@ -74,9 +74,9 @@ TEST(FilterCallout, WritesTheWholeFilterOnEveryChangeAndShowsItWhenOpenedAgain)
     app.openCallout("filter", "callout_header_filter");
     EXPECT_TRUE(isChecked(app, "sortByTitle"));
     EXPECT_TRUE(isChecked(app, "sortDesc"));
-    EXPECT_TRUE(isChecked(app, "type_pdf"));
+    EXPECT_TRUE(isChecked(app, "pdfCheck"));
     for (const char* type : {"presentation", "movie", "url"})
-        EXPECT_FALSE(isChecked(app, QString("type_") + type)) << type;
+        EXPECT_FALSE(isChecked(app, QString(type) + "Check")) << type;
     EXPECT_EQ(changes.size(), 0);
     Filter::instance()->reset();
 }
@@ -99,5 +99,5 @@ TEST(FilterCallout, ResetClearsTheFilterOnceAndClosesTheCallout)
     app.openCallout("filter", "callout_header_filter");
     EXPECT_TRUE(isChecked(app, "sortByDate"));
     EXPECT_TRUE(isChecked(app, "sortAsc"));
-    EXPECT_TRUE(isChecked(app, "type_movie"));
+    EXPECT_TRUE(isChecked(app, "movieCheck"));
 }

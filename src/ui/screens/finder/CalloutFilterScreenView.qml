@@ -91,28 +91,28 @@ Item {
             color: view.control.lineColor
         }
         Check {
-            objectName: "type_presentation"
+            objectName: "presentationCheck"
             width: parent.width
             text: view.control.label("filter_type_presentation")
             checked: view.control.presentationChecked
             onToggled: view.control.setTypeChecked("presentation", checked)
         }
         Check {
-            objectName: "type_movie"
+            objectName: "movieCheck"
             width: parent.width
             text: view.control.label("filter_type_movie")
             checked: view.control.movieChecked
             onToggled: view.control.setTypeChecked("movie", checked)
         }
         Check {
-            objectName: "type_pdf"
+            objectName: "pdfCheck"
             width: parent.width
             text: view.control.label("filter_type_pdf")
             checked: view.control.pdfChecked
             onToggled: view.control.setTypeChecked("pdf", checked)
         }
         Check {
-            objectName: "type_url"
+            objectName: "urlCheck"
             width: parent.width
             text: view.control.label("filter_type_url")
             checked: view.control.urlChecked
