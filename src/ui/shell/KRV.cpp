@@ -26,6 +26,7 @@
 #include "ui/kit/PopUpManager.h"
 #include "ui/menubar/NativeMenuBar.h"
 #include "ui/screens/base/AScreen.h"
+#include "ui/screens/finder/FinderScreens.h"
 #include "ui/screens/menus/HeaderMenuScreen.h"
 #include "ui/screens/menus/MainMenuScreen.h"
 #include "ui/screens/menus/PhoneHeader.h"
@@ -144,6 +145,7 @@ void KRV::componentComplete()
     // The header menu runs an entry's action at once when the action acts by itself.
     HeaderMenuScreen::setActionHandler([](const QString& action) { return Action::handleAction(action); });
     registerSettingsScreens();
+    registerFinderScreens();
     Environment::init();
     // Text inputs keep themselves in sight only where no native editor does it for them.
     ViewPortShift::setHandleViewPort(!Environment::usesNativeText());
