@@ -208,13 +208,17 @@ Reply Api::resetPassword(const Form& form)
 Reply Api::registerAccount(const Form& form)
 {
     QJsonObject profile{{"language", form.value("lang", "en")}, {"languages", _languages}, {"sharing", 1}};
+    // The fields as they came, for the log: everything but the password.
+    QString received;
     for (const char* field :
          {"forename", "surname", "company", "industry", "salutation", "phone", "newsletter"})
-        if (form.contains(field))
+        if (form.contains(field)) {
             profile[field] = form[field];
+            received += QString(" %1=%2").arg(field, Log::field(form[field]));
+        }
     switch (_accounts.add(form["email"].trimmed(), form["password"], profile)) {
     case Accounts::Registration::Added:
-        Log::line("register mail to=" + Log::field(form["email"].trimmed()));
+        Log::line("register mail to=" + Log::field(form["email"].trimmed()) + received);
         return json({{"success", 1}});
     case Accounts::Registration::Taken:
         return json({{"success", 0}, {"error", "be_error_user_exists"}});
