@@ -5,6 +5,7 @@
 #include "app/StageWindow.h"
 #include "core/Environment.h"
 #include "core/Tracker.h"
+#include "editions/Editions.h"
 #include "net/DownloadQueue.h"
 #include "platform/Trace.h"
 #include "platform/device/SimulatedDevice.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv)
     } catch (const Environment::StartError& error) {
         return fail(QString::fromUtf8(error.what()), EXIT_START_ERROR);
     }
+    Editions::install();
     listenToLifecycle(runtime.lifecycle());
     runtime.lifecycle().followWindowSystem();
     const TerminationSignals termination(runtime.lifecycle());

@@ -6,12 +6,16 @@
 #include "core/Environment.h"
 #include "core/Resource.h"
 #include "core/Units.h"
+#include "core/User.h"
 #include "core/UserInterface.h"
 #include "platform/Trace.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/store/SecretStore.h"
 #include "ui/controls/ViewPortShift.h"
 #include "ui/shell/LoginDialog.h"
+#include "ui/shell/PinDialog.h"
 #include "ui/shell/ShellUserInterface.h"
+#include "ui/shell/WelcomeDialog.h"
 #include "ui/theme/Theme.h"
 
 #include <stdexcept>
@@ -83,8 +87,27 @@ void KRV::onAssetsLoaded()
     connect(content, &ContentController::error, this, [this] { setContentReady(false); });
     connect(ResetController::instance(), &ResetController::complete, this, &KRV::onResetComplete);
 
-    showLoginDialog(false);
+    connect(&Runtime::instance()->lifecycle(), &AppLifecycle::activated, this, &KRV::onActivated);
+    showFirstDialog();
     emit ready();
+}
+
+void KRV::showFirstDialog()
+{
+    // The introduction comes before the first login on the device, or after a reset removed the users.
+    const auto users = Cache::getObject(Cache::KEY_USERS, Cache::Folder::Root);
+    if (Environment::config().useIntro && (!users || users->typeId() != QMetaType::QVariantList)) {
+        (new WelcomeDialog)->show();
+        return;
+    }
+    showLoginDialog(false);
+}
+
+void KRV::onActivated()
+{
+    const User* user = User::activeUser();
+    if (user && user->pin && !user->pin->isEmpty() && !UserInterface::instance().isViewerOpen())
+        PinDialog::create()->show();
 }
 
 void KRV::showLoginDialog(bool forceAutoLogin)

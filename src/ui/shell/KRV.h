@@ -45,6 +45,8 @@ protected:
 
 private:
     void onAssetsLoaded();
+    void showFirstDialog();
+    void onActivated();
     void showLoginDialog(bool forceAutoLogin);
     void onContentComplete();
     void onResetComplete(ResetMode mode);
