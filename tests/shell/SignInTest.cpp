@@ -1,8 +1,14 @@
+#include "core/User.h"
+#include "core/UserInterface.h"
 #include "shell/ShellApp.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
+#include "ui/screens/navigators/CalloutHeader.h"
+#include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
+
+#include <QPointer>
 
 class SignIn : public testing::TestWithParam<const char*>
 {
@@ -27,7 +33,8 @@ TEST_P(SignIn, TheKeyboardAloneSignsInAndTheLayoutStands)
     ASSERT_TRUE(waitUntil([] { return KRV::instance()->contentReady(); }, 30s));
     const QQuickItem* area = KRV::instance()->contentArea();
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->objectName(), "contentArea");
+    // A phone's main area is the navigator itself, under its header and beside its drawer menu.
+    EXPECT_EQ(area->objectName(), device.endsWith("phone") ? "mainNavigator" : "contentArea");
     // The dialog fades out over the layout, then closes.
     EXPECT_TRUE(waitUntil([&] { return app.loginDialog() == nullptr; }, 10s));
 }
@@ -59,3 +66,45 @@ TEST(SignInError, AWrongPasswordShowsTheErrorThenTheFormWithTheNameKept)
     EXPECT_EQ(app.loginDialog()->username(), "anna.lind");
     EXPECT_EQ(app.loginDialog()->password(), "");
 }
+
+class Routing : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(Routing, TheRootRoutesContentsAndAResetTakesTheCalloutDown)
+{
+    const QString device = GetParam();
+    const bool phone = device.endsWith("phone");
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    ShellApp app(device, server.baseDomain());
+    ASSERT_TRUE(app.passIntro());
+    ASSERT_TRUE(app.signIn("anna.lind", "harbour-light"));
+    KRV* root = KRV::instance();
+    ASSERT_EQ(ShellRoot::instance(), root);
+    ContentNavigator* navigator = root->navigator();
+    ASSERT_NE(navigator, nullptr);
+    // The first screen: the phone's "Home", else the empty content area.
+    EXPECT_EQ(navigator->activeScreenId(), phone ? "phoneContentNavigatorScreen0" : "commonFillInScreen");
+
+    // A callout only where the device allows it.
+    const ContentPtr folder = Content::withParentId(Content::MAIN_MENU_CONTENT_PARENT_ID)->first();
+    EXPECT_EQ(root->delegateContent(folder, {.useCallout = true}) != nullptr, !phone);
+    Callout* callout = root->delegateContent(folder, {.useCallout = true, .skipPhoneCheck = true});
+    ASSERT_NE(callout, nullptr);
+    EXPECT_EQ(root->activeCallout(), callout);
+    EXPECT_TRUE(UserInterface::instance().isCalloutOpen());
+    const QPointer<Callout> shown = callout;
+    ASSERT_TRUE(waitUntil([&] { return !callout->findChildren<CalloutHeader*>().isEmpty(); }));
+    app.scene->keepScreenshot("routing-callout-" + device);
+
+    // Logging out resets the app and shows the form for the next user.
+    User::logout();
+    ASSERT_TRUE(waitUntil([&] { return !root->contentReady() && app.formReady(); }, 10s));
+    EXPECT_EQ(root->activeCallout(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return shown.isNull(); }));
+    EXPECT_EQ(root->navigator(), nullptr);
+    EXPECT_FALSE(UserInterface::instance().isCalloutOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, Routing, testing::Values("desktop", "android-phone"));

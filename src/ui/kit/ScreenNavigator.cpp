@@ -62,6 +62,8 @@ QQuickItem* ScreenNavigator::showScreen(const QString& id, Transition transition
     if (!screen)
         return nullptr;
 
+    if (_chooser)
+        transition = _chooser(_active, _activeId, screen, id);
     if (std::exchange(_skipNextTransition, false) || !_active)
         transition = Transition::None;
     bool slidesBack = false;

@@ -43,6 +43,10 @@ public:
 
     /// Makes a screen; the navigator becomes its parent.
     using Factory = std::function<QQuickItem*()>;
+    /// Decides how a change of screens moves, in place of the transition asked for: called for every
+    /// change with the screen that leaves (null for none) and the one that comes, and their ids.
+    using TransitionChooser = std::function<Transition(QQuickItem* leaving, const QString& leavingId,
+                                                       QQuickItem* coming, const QString& comingId)>;
 
     explicit ScreenNavigator(QQuickItem* parent = nullptr);
     ~ScreenNavigator() override;
@@ -68,6 +72,8 @@ public:
     Q_INVOKABLE QQuickItem* back();
     /// The next change shows in place and leaves the history alone.
     Q_INVOKABLE void skipNextTransition() { _skipNextTransition = true; }
+    /// None gives the choice back to the callers of `showScreen`.
+    void setTransitionChooser(TransitionChooser chooser) { _chooser = std::move(chooser); }
 
     const QString& activeScreenId() const { return _activeId; }
     QQuickItem* activeScreen() const { return _active; }
@@ -105,6 +111,7 @@ private:
     QPointer<QQuickItem> _leaving;
     QStringList _history;
     bool _skipNextTransition = false;
+    TransitionChooser _chooser;
     Clock::Duration _duration = 300ms;
     Tween _tween;
 };

@@ -1,6 +1,9 @@
 #include "ui/shell/KRV.h"
 
+#include "controllers/ChangePasswordController.h"
 #include "controllers/ContentController.h"
+#include "controllers/PushController.h"
+#include "controllers/ShareController.h"
 #include "core/Assets.h"
 #include "core/Cache.h"
 #include "core/Environment.h"
@@ -8,14 +11,28 @@
 #include "core/Units.h"
 #include "core/User.h"
 #include "core/UserInterface.h"
+#include "net/DownloadQueue.h"
+#include "platform/Clock.h"
 #include "platform/Trace.h"
+#include "platform/device/LocalNotifications.h"
+#include "platform/device/NetworkReachability.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/SecretStore.h"
+#include "ui/common/AnimatedCallout.h"
+#include "ui/controls/KeyPriorities.h"
 #include "ui/controls/ViewPortShift.h"
+#include "ui/dialogs/ADialog.h"
+#include "ui/dialogs/AlertDialog.h"
+#include "ui/kit/PopUpManager.h"
+#include "ui/screens/base/AScreen.h"
+#include "ui/screens/navigators/Action.h"
+#include "ui/screens/navigators/CalloutNavigator.h"
+#include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/shell/PinDialog.h"
 #include "ui/shell/ShellUserInterface.h"
 #include "ui/shell/WelcomeDialog.h"
+#include "ui/startscreen/StartScreen.h"
 #include "ui/theme/Theme.h"
 
 #include <stdexcept>
@@ -23,6 +40,82 @@
 namespace {
 
 KRV* root = nullptr;
+
+/// The main area of tablets and desktops: the header menu across the top, the main menu as a column at
+/// the left under it, the content navigator in the rest.
+class TabletArea : public QQuickItem
+{
+public:
+    TabletArea(QQuickItem* header, QQuickItem* menu, QQuickItem* navigator, QQuickItem* parent)
+        : QQuickItem(parent)
+        , _header(header)
+        , _menu(menu)
+        , _navigator(navigator)
+    {
+        setObjectName("contentArea");
+        setClip(true);
+        for (QQuickItem* part : {header, menu, navigator}) {
+            part->setParent(this);
+            part->setParentItem(this);
+            part->setClip(true);
+        }
+        connect(header, &QQuickItem::heightChanged, this, [this] { relayout(); });
+        connect(menu, &QQuickItem::widthChanged, this, [this] { relayout(); });
+    }
+
+    void relayout()
+    {
+        if (!_header || !_menu || !_navigator)
+            return;
+        _header->setPosition({0, 0});
+        _header->setWidth(width());
+        const qreal top = _header->height();
+        _menu->setPosition({0, top});
+        _menu->setHeight(std::max<qreal>(0, height() - top));
+        _navigator->setPosition({_menu->width(), top});
+        _navigator->setSize(
+            {std::max<qreal>(0, width() - _menu->width()), std::max<qreal>(0, height() - top)});
+    }
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override
+    {
+        QQuickItem::geometryChange(newGeometry, oldGeometry);
+        relayout();
+    }
+
+private:
+    QPointer<QQuickItem> _header;
+    QPointer<QQuickItem> _menu;
+    QPointer<QQuickItem> _navigator;
+};
+
+/// An empty item that keeps the place of a part that is not built yet.
+QQuickItem* place(const QString& name)
+{
+    auto* item = new QQuickItem;
+    item->setObjectName(name);
+    return item;
+}
+
+qreal headerHeight()
+{
+    return dip(Resource::dimension("header_height"));
+}
+
+/// A dialog's texts by their resource keys.
+UserMessage texts(const QString& titleKey, const QString& descriptionKey)
+{
+    UserMessage message;
+    message.titleKey = titleKey;
+    message.descriptionKey = descriptionKey;
+    return message;
+}
+
+UserInterface& ui()
+{
+    return UserInterface::instance();
+}
 
 } // namespace
 
@@ -32,12 +125,15 @@ KRV::KRV(QQuickItem* parent)
     if (root)
         throw std::logic_error("Singleton!");
     root = this;
+    ShellRoot::install(this);
 }
 
 KRV::~KRV()
 {
     if (_userInterface && &UserInterface::instance() == _userInterface.get())
         UserInterface::install(nullptr);
+    if (ShellRoot::instance() == this)
+        ShellRoot::install(nullptr);
     if (root == this)
         root = nullptr;
 }
@@ -86,6 +182,24 @@ void KRV::onAssetsLoaded()
     connect(content, &ContentController::complete, this, &KRV::onContentComplete);
     connect(content, &ContentController::error, this, [this] { setContentReady(false); });
     connect(ResetController::instance(), &ResetController::complete, this, &KRV::onResetComplete);
+    connect(ShareController::instance(), &ShareController::complete, this, [] {
+        auto* alert = AlertDialog::create("dialog_title_share_success", "dialog_description_share_success");
+        alert->setIcon(ADialog::ICON_SMILEY);
+        alert->show();
+    });
+    connect(ShareController::instance(), &ShareController::error, this, [] {
+        AlertDialog::create("dialog_title_share_error", "dialog_description_share_error")->show();
+    });
+    connect(ChangePasswordController::instance(), &ChangePasswordController::complete, this, [] {
+        auto* alert = AlertDialog::create("dialog_title_change_password_success",
+                                          "dialog_description_change_password_success");
+        alert->setIcon(ADialog::ICON_SMILEY);
+        alert->show();
+    });
+    connect(ChangePasswordController::instance(), &ChangePasswordController::error, this, [] {
+        AlertDialog::create("dialog_title_change_password_error", "dialog_description_change_password_error")
+            ->show();
+    });
 
     connect(&Runtime::instance()->lifecycle(), &AppLifecycle::activated, this, &KRV::onActivated);
     showFirstDialog();
@@ -121,18 +235,100 @@ void KRV::onContentComplete()
 {
     clearLayout();
     Theme::build();
-    // The menus and the navigator take their places here; until they come, the area stays empty.
-    auto* area = new QQuickItem(this);
-    area->setObjectName("contentArea");
-    area->setClip(true);
-    setContent(area);
+    _navigator = new ContentNavigator;
+    _navigator->setObjectName("mainNavigator");
+    _navigator->setClip(true);
+    if (Environment::isPhone())
+        buildPhoneLayout();
+    else
+        buildTabletLayout();
+    applyMenuWidth();
+
+    const ContentController* controller = ContentController::instance();
+    _contentFromServer = !controller->isLastDataLocalData();
+    StartScreen::init(controller->startScreenData());
+    delegateContent(nullptr);
     setContentReady(true);
     trace(QString("Signed in; the %1 layout stands")
               .arg(Environment::isPhone() ? "phone" : (Environment::isTablet() ? "tablet" : "desktop")));
+
+    // The desktop menu bar is made here once it stands (NativeMenuBar::create), and the invocation that
+    // waited for the content is taken here (handleInvokeArgs).
+    if (!Environment::isDesktop())
+        PushController::instance()->init();
+    if (Environment::isAndroid())
+        listenToBackKey(true);
+    offerUpdate();
+    listenToNetwork(true);
+    if (!_listensToDownloads) {
+        _listensToDownloads = true;
+        connect(DownloadQueue::instance(), &DownloadQueue::loadComplete, this, &KRV::onDownloadsComplete);
+    }
+}
+
+void KRV::buildPhoneLayout()
+{
+    // The PhoneHeader stands in this place: docked, always above the content.
+    _phoneHeader = place("phoneHeader");
+    _phoneHeader->setHeight(headerHeight());
+    setTopDrawer(_phoneHeader);
+    setTopDrawerDocked(true);
+    // The phone's MainMenuScreen (the contents under "-1") stands in this place, sliding over the content.
+    _mainMenu = place("mainMenu");
+    _mainMenu->setClip(true);
+    setLeftDrawer(_mainMenu);
+    setLeftDrawerDocked(false);
+    setContent(_navigator);
+}
+
+void KRV::buildTabletLayout()
+{
+    // The HeaderMenuScreen (the contents under "-1") and the MainMenuScreen (the contents under "0")
+    // stand in these places.
+    _headerMenu = place("headerMenu");
+    _headerMenu->setHeight(headerHeight());
+    _mainMenu = place("mainMenu");
+    setContent(new TabletArea(_headerMenu, _mainMenu, _navigator, this));
+}
+
+void KRV::applyMenuWidth()
+{
+    if (!_mainMenu)
+        return;
+    const double widest = Theme::MAX_MENU_WIDTH();
+    _mainMenu->setWidth(Environment::isPhone() ? widest
+                                               : std::min(widest, width() * Theme::DEFAULT_MENU_RATIO));
+}
+
+void KRV::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    Drawers::geometryChange(newGeometry, oldGeometry);
+    applyMenuWidth();
+}
+
+void KRV::offerUpdate()
+{
+    const ContentController* controller = ContentController::instance();
+    const DownloadQueue* downloads = DownloadQueue::instance();
+    if (!downloads->isRunning() && controller->updateRecommended() && Environment::networkState() > 1) {
+        ui().showConfirm(texts("alert_title_update_recommended", "alert_description_update_recommended"),
+                         "dialog_button_update", {}, [](bool ok) {
+                             if (ok)
+                                 ResetController::instance()->reset(ResetMode::UpdateFiles);
+                         });
+    } else if (controller->isLastDataLocalData() && !controller->isLastDataLocalDataExplicit()) {
+        // The server did not answer, and the stored copy stands in.
+        ui().showAlert(texts("alert_title_content_from_cache", "alert_description_content_from_cache"));
+    }
 }
 
 void KRV::onResetComplete(ResetMode mode)
 {
+    listenToNetwork(false);
+    listenToBackKey(false);
+    // Nothing of one user stays for the next: neither a callout nor the start screen.
+    closeCallout();
+    removeStartScreen();
     clearLayout();
     setContentReady(false);
     showLoginDialog(mode == ResetMode::UpdateFiles);
@@ -140,11 +336,18 @@ void KRV::onResetComplete(ResetMode mode)
 
 void KRV::clearLayout()
 {
+    _menuClose.stop();
+    if (_navigator && !_navigator->isTransitionActive())
+        _navigator->removeAllScreens();
     QQuickItem* old = content();
+    QQuickItem* top = topDrawer();
+    QQuickItem* left = leftDrawer();
     setContent(nullptr);
     setTopDrawer(nullptr);
     setLeftDrawer(nullptr);
-    delete old;
+    for (QQuickItem* item : {old, top, left})
+        delete item;
+    _navigator = nullptr;
 }
 
 void KRV::setContentReady(bool ready)
@@ -153,4 +356,217 @@ void KRV::setContentReady(bool ready)
         return;
     _contentReady = ready;
     emit contentReadyChanged();
+}
+
+Callout* KRV::delegateContent(const ContentPtr& content, const Delegation& how)
+{
+    closeCallout();
+    const bool phone = Environment::isPhone();
+    const bool useCallout = how.useCallout && (!phone || how.skipPhoneCheck);
+
+    if (!useCallout && how.validateEditor && editorHoldsChanges()) {
+        Delegation held = how;
+        held.useCallout = false;
+        held.validateEditor = false;
+        const QPointer<KRV> self = this;
+        ui().showConfirm(texts("dialog_title_close_editor", "dialog_description_close_editor"), {}, {},
+                         [self, content, held](bool ok) {
+                             if (!self)
+                                 return;
+                             if (ok)
+                                 self->delegateContent(content, held);
+                             else
+                                 self->clearMainMenuSelection();
+                         });
+        return nullptr;
+    }
+
+    if (useCallout) {
+        auto* holder = new CalloutNavigator;
+        holder->setObjectName("calloutNavigator");
+        holder->setContent(content);
+        QQuickItem* target = how.calloutTarget ? how.calloutTarget : this;
+        AnimatedCallout* callout = AnimatedCallout::showAnimated(holder, target, Callout::ANY_SIDE,
+                                                                 PopUpManager::Modality::Modeless);
+        if (!callout) {
+            delete holder;
+            return nullptr;
+        }
+        holder->setCallout(callout);
+        _callout = callout;
+        connect(callout, &Callout::closed, this, [this, callout] {
+            if (_callout == callout)
+                _callout = nullptr;
+        });
+        clearMainMenuSelection();
+        return callout;
+    }
+
+    if (!content && startScreenHasTiles())
+        createStartScreen();
+    // The phone header shows the content's title here (PhoneHeader::setContent).
+    ContentPtr shown = content;
+    if (phone && !shown)
+        shown = Content::withId(Content::MAIN_MENU_CONTENT_PARENT_ID);
+    if (!_navigator)
+        return nullptr;
+    AScreen* screen = _navigator->setContent(shown, ContentNavigator::Style::Folder);
+    // The phone menu closes once the tap has shown, later on a slow device.
+    _menuClose.start(Environment::deviceSpeed() < 2 ? 500ms : 250ms, [this] {
+        if (leftDrawer() && isLeftDrawerOpen() && !isLeftDrawerDocked())
+            closeDrawer(Edge::Left);
+    });
+    if (screen) {
+        selectInMainMenu(shown);
+    } else {
+        clearMainMenuSelection();
+        if (!phone && shown && shown->actionName() == QString(Action::CUSTOM_PRESENTATIONS)) {
+            const QPointer<KRV> self = this;
+            ui().showConfirm(
+                texts("dialog_title_no_custom_presentation", "dialog_description_no_custom_presentation"), {},
+                {}, [self](bool ok) {
+                    if (ok && self)
+                        self->delegateContent(Content::createAction(Action::EDITOR));
+                });
+        }
+    }
+    return nullptr;
+}
+
+bool KRV::closeCallout()
+{
+    Callout* callout = std::exchange(_callout, nullptr);
+    if (!callout)
+        return false;
+    callout->close(true);
+    return true;
+}
+
+void KRV::resetHeaderSelection()
+{
+    // Clears the HeaderMenuScreen's selection once the header menu stands in its place.
+}
+
+void KRV::openMenu()
+{
+    if (leftDrawer() && !isLeftDrawerDocked() && !isLeftDrawerOpen())
+        openDrawer(Edge::Left);
+}
+
+void KRV::selectInMainMenu(const ContentPtr&)
+{
+    // The MainMenuScreen marks the content's row here (its selectedContent) once it stands in its place.
+}
+
+void KRV::clearMainMenuSelection()
+{
+    // The MainMenuScreen's selection is cleared here once it stands in its place.
+}
+
+bool KRV::editorHoldsChanges() const
+{
+    const AScreen* shown = _navigator ? _navigator->activeContentScreen() : nullptr;
+    return shown && shown->saveRequired();
+}
+
+bool KRV::startScreenHasTiles()
+{
+    return StartScreen::isAvailable();
+}
+
+void KRV::createStartScreen()
+{
+    removeStartScreen();
+    // Above everything, neither modal nor centred: the start screen covers the stage itself.
+    PopUpManager* popUps = PopUpManager::current();
+    if (!popUps)
+        return;
+    auto* screen = new StartScreen;
+    _startScreen = screen;
+    popUps->addPopUp(screen, PopUpManager::Modality::Modeless, PopUpManager::Placement::AsPlaced);
+}
+
+void KRV::removeStartScreen()
+{
+    QQuickItem* screen = std::exchange(_startScreen, nullptr);
+    if (!screen)
+        return;
+    if (PopUpManager* popUps = PopUpManager::current(); popUps && popUps->isPopUp(screen))
+        popUps->removePopUp(screen, true);
+    else
+        screen->deleteLater();
+}
+
+void KRV::listenToBackKey(bool listen)
+{
+    Runtime* runtime = Runtime::instance();
+    if (!runtime)
+        return;
+    if (_backKeyListener)
+        runtime->keys().stopListening(*std::exchange(_backKeyListener, std::nullopt));
+    if (!listen)
+        return;
+    _backKeyListener = runtime->keys().listen(KeyPriorities::ROOT, this, [](KeyEvent& event) {
+        if (event.key() != Qt::Key_Back || event.isHandled())
+            return;
+        event.markHandled();
+        ui().showConfirm(texts("dialog_title_confirm_exit", "dialog_description_confirm_exit"), {}, {},
+                         [](bool ok) {
+                             if (!ok)
+                                 return;
+                             connect(
+                                 ResetController::instance(), &ResetController::complete, Runtime::instance(),
+                                 [] { Runtime::instance()->lifecycle().exit(); }, Qt::SingleShotConnection);
+                             ResetController::instance()->reset(ResetMode::KeepFiles);
+                         });
+    });
+}
+
+void KRV::listenToNetwork(bool listen)
+{
+    disconnect(_reachability);
+    Runtime* runtime = Runtime::instance();
+    NetworkReachability* reachability = runtime ? runtime->device().reachability() : nullptr;
+    if (listen && reachability && !Environment::isDesktop())
+        _reachability = connect(reachability, &NetworkReachability::changed, this, &KRV::onNetworkChange);
+}
+
+void KRV::onNetworkChange()
+{
+    DownloadQueue* downloads = DownloadQueue::instance();
+    LocalNotifications* notifications = Runtime::instance()->device().notifications();
+    if (Environment::networkState() > 0) {
+        if (notifications)
+            notifications->cancel(NOTIFICATION_ID);
+        if (AlertDialog* alert = std::exchange(_networkAlert, nullptr))
+            alert->close();
+        downloads->unpause();
+        return;
+    }
+    if (downloads->isRunning()) {
+        if (!ADialog::focusedDialog()) {
+            _networkAlert = AlertDialog::create("dialog_title_no_connection_update_paused",
+                                                "dialog_description_no_connection_update_paused");
+            _networkAlert->show();
+        }
+        scheduleNotification("dialog_title_no_connection_update_paused",
+                             "dialog_description_no_connection_update_paused");
+    }
+    downloads->pause();
+}
+
+void KRV::onDownloadsComplete()
+{
+    if (_contentFromServer && !Environment::isDesktop())
+        scheduleNotification("dialog_title_update_complete", "dialog_description_update_complete");
+}
+
+void KRV::scheduleNotification(const QString& titleKey, const QString& messageKey)
+{
+    LocalNotifications* notifications = Runtime::instance()->device().notifications();
+    if (!notifications)
+        return;
+    const QString title = Resource::string(titleKey);
+    notifications->schedule(
+        {NOTIFICATION_ID, Clock::instance()->now() + 1000, title, Resource::string(messageKey), title});
 }

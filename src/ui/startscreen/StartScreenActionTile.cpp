@@ -1,0 +1,23 @@
+#include "ui/startscreen/StartScreenActionTile.h"
+
+#include "core/Units.h"
+
+double StartScreenActionTile::ICON_HEIGHT()
+{
+    return dip2(96, 48);
+}
+
+double StartScreenActionTile::GAPS()
+{
+    return dip2(16, 4);
+}
+
+StartScreenActionTile::StartScreenActionTile(QQuickItem* parent)
+    : AStartScreenTile(moduleFile("Kestrova.StartScreen", "StartScreenActionTileView.qml"), parent)
+{}
+
+void StartScreenActionTile::commitData()
+{
+    if (const std::optional<StartScreenTileData>& record = data())
+        show(fileAddress(record->iconResKey), text(record->titleResKey));
+}

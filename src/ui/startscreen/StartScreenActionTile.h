@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/startscreen/AStartScreenTile.h"
+
+/// An icon with a title below it, for a named action.
+class StartScreenActionTile : public AStartScreenTile
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by StartScreenLayouter")
+
+public:
+    static double ICON_HEIGHT();
+    static double GAPS();
+
+    explicit StartScreenActionTile(QQuickItem* parent = nullptr);
+
+    double iconHeight() const override { return ICON_HEIGHT(); }
+    double gaps() const override { return GAPS(); }
+
+protected:
+    /// Without a record the tile keeps what it showed.
+    void commitData() override;
+};
