@@ -111,8 +111,10 @@ TEST(Pin, NothingOpensAboveThePinDialogAndWhatWaitsShowsAfterIt)
     EXPECT_TRUE(ADialog::isAppHeld());
     ASSERT_TRUE(waitUntil([&] { return app.hasFocus("pin1"); }, 5s));
     app.scene->type("0000");
+    // It shows once the last PIN dialog has closed; its button is pressed where the user sees it.
     ASSERT_TRUE(waitUntil([&] { return app.top<AlertDialog>() != nullptr; }, 3s));
+    ASSERT_TRUE(app.settled());
     EXPECT_FALSE(ADialog::isAppHeld());
-    app.scene->click(app.inTop("okButton"));
+    app.press("okButton");
     EXPECT_TRUE(answered);
 }

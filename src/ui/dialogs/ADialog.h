@@ -76,6 +76,8 @@ public:
     /// Removes the dialog from the stage and deletes it; a dialog never shown is only no longer focused.
     Q_INVOKABLE void close();
     bool isShown() const { return _isShown; }
+    /// Shown while the app was held: it shows once the hold ends.
+    bool isWaiting() const { return _isWaiting; }
 
     /// An atlas texture's name, `ICON_AVATAR`, or empty for none.
     const QString& icon() const { return _icon; }
@@ -122,6 +124,12 @@ protected:
     bool holdsApp() const { return _holdsApp; }
     /// The paddings of the box around the content.
     virtual const Padding2& boxPadding() const;
+    /// The content as it is now fades in again, as a new one would: for a dialog whose content changes
+    /// its face in place.
+    void fadeInContent();
+    /// Runs when the content has been put into the box, as it starts to fade in: a field that takes the
+    /// focus here takes the keys typed during the fade.
+    virtual void onContentPlaced() {}
     /// Runs once the content has faded in; a subclass sets the focus there.
     virtual void onContentAppeared() {}
     /// The Back key, or Escape on devices without one. The base keeps the system from acting on it; a
