@@ -235,6 +235,14 @@ void ADialog::setContent(QQuickItem* content)
     emit contentChanged();
 }
 
+void ADialog::fadeInContent()
+{
+    if (!_content)
+        return;
+    _contentInvalid = true;
+    polish();
+}
+
 void ADialog::setBackgroundAlpha(qreal alpha)
 {
     if (_backgroundAlpha == alpha)
@@ -335,6 +343,7 @@ void ADialog::commitContent()
     for (const auto signal : {&QQuickItem::implicitHeightChanged, &QQuickItem::heightChanged})
         connect(_content, signal, this, &ADialog::invalidateSize, Qt::UniqueConnection);
     _content->setOpacity(0);
+    onContentPlaced();
     const QPointer<QQuickItem> content = _content;
     _contentFade.start(
         CONTENT_FADE, QEasingCurve::OutCubic,

@@ -75,6 +75,8 @@ void ASignInFormDialog::setScreen(Screen screen)
         return;
     _screen = screen;
     emit screenChanged();
+    // Each face comes in as a new content would.
+    fadeInContent();
 }
 
 void ASignInFormDialog::send(const std::function<void()>& request)
@@ -157,10 +159,25 @@ void ASignInFormDialog::refuse(const QString& key, const QString& field, Callout
         _formError->callout()->setSupportedSides(sides);
 }
 
-void ASignInFormDialog::onContentAppeared()
+void ASignInFormDialog::onContentPlaced()
 {
+    // At once, so that nothing typed while the form fades in is lost.
     if (_screen == Screen::Form && !firstField().isEmpty())
         emit focusWanted(firstField());
+}
+
+void ASignInFormDialog::onContentAppeared()
+{
+    // Again only where the focus went astray meanwhile; a user who moved on keeps the field.
+    const QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+    if (focused && content() && content()->isAncestorOf(focused))
+        return;
+    onContentPlaced();
+}
+
+void ASignInFormDialog::entered(const QString& field)
+{
+    Q_UNUSED(field)
 }
 
 void ASignInFormDialog::onBackKeyPress(KeyEvent& event)

@@ -59,7 +59,8 @@ public:
     Q_INVOKABLE void setChecked(const QString& field, bool checked);
     Q_INVOKABLE bool isChecked(const QString& field) const { return _checks.value(field); }
     /// Return, Enter or the soft keyboard's next key in that field (Tab is never one of them).
-    Q_INVOKABLE virtual void entered(const QString& field){Q_UNUSED(field)} /// The form's main button.
+    Q_INVOKABLE virtual void entered(const QString& field);
+    /// The form's main button.
     Q_INVOKABLE virtual void submit() = 0;
 
     /// The message shown last at a refused field, while it shows.
@@ -98,6 +99,7 @@ protected:
     /// Whether the form is showing for the first time.
     bool isFirstForm() const { return !_leftForm; }
 
+    void onContentPlaced() override;
     void onContentAppeared() override;
     void onBackKeyPress(KeyEvent& event) override;
 
