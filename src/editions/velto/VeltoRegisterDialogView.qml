@@ -56,6 +56,20 @@ Item {
             displayText: currentIndex < 0 ? view.control.pickerPrompt : currentText
             Accessible.name: row.label
             onActivated: view.control.setText(row.fieldName, currentText)
+
+            // Opened by Enter in the field before it: the release of that key comes here and would close
+            // the list at once.
+            property bool opensOnKey: false
+
+            Keys.onPressed: event => {
+                box.opensOnKey = false
+                event.accepted = false
+            }
+            Keys.onReleased: event => {
+                const enter = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                event.accepted = box.opensOnKey && enter
+                box.opensOnKey = false
+            }
         }
     }
 
@@ -205,6 +219,7 @@ Item {
         }
         function onIndustryListWanted() {
             industry.picker.forceActiveFocus()
+            industry.picker.opensOnKey = true
             industry.picker.popup.open()
         }
     }
