@@ -110,10 +110,51 @@ bool ShellApp::formReady() const
     return dialog && dialog->screen() == LoginDialog::Screen::Form && hasFocus("username");
 }
 
-QQuickItem* ShellApp::inTop(const QString& objectName) const
+bool ShellApp::settled() const
+{
+    return waitUntil(
+        [&] {
+            const ADialog* dialog = topDialog();
+            const QQuickItem* content = dialog ? dialog->content() : nullptr;
+            // A new face is laid out at the next frame, and only then starts to fade in.
+            return content && content->height() == content->implicitHeight() && content->opacity() > 0.99;
+        },
+        10s);
+}
+
+void ShellApp::press(const QString& objectName)
+{
+    EXPECT_TRUE(settled());
+    QQuickItem* control = inTop(objectName);
+    const QQuickItem* box = inTop("box");
+    const QQuickItem* scroller = inTop("scroller");
+    if (!control || !box || !scroller)
+        return;
+    const auto rectOf = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const auto inSight = [&] { return rectOf(box).contains(rectOf(control)); };
+    const auto* flickable = scroller->property("contentItem").value<QObject*>();
+    const auto resting = [&] { return !flickable || !flickable->property("moving").toBool(); };
+    for (int turn = 0; turn < 20 && !inSight(); ++turn) {
+        const bool below = rectOf(control).bottom() > rectOf(box).bottom();
+        scene->wheel(rectOf(box).center().toPoint(), below ? -2 : 2);
+        (void)waitUntil(inSight, 500ms);
+    }
+    EXPECT_TRUE(waitUntil(resting, 5s));
+    EXPECT_TRUE(inSight()) << objectName.toStdString() << " stays out of sight";
+    scene->click(control);
+}
+
+QQuickItem* ShellApp::findInTop(const QString& objectName) const
 {
     ADialog* dialog = topDialog();
-    QQuickItem* found = dialog ? findItem(dialog, objectName) : nullptr;
+    return dialog ? findItem(dialog, objectName) : nullptr;
+}
+
+QQuickItem* ShellApp::inTop(const QString& objectName) const
+{
+    QQuickItem* found = findInTop(objectName);
     if (!found)
         ADD_FAILURE() << "No " << objectName.toStdString() << " in the dialog on top";
     return found;

@@ -34,8 +34,16 @@ struct ShellApp
     /// Signs in with the keyboard alone and waits for the layout.
     bool signIn(const QString& username, const QString& password);
 
+    /// The dialog on top has laid out its face and faded it in, so that a click lands where the user sees
+    /// its controls.
+    bool settled() const;
+    /// Clicks a control of the dialog on top once it has settled, first scrolling the box with the wheel
+    /// where the control lies beyond its visible part.
+    void press(const QString& objectName);
     /// The item of that name in the dialog on top; the test fails without one.
     QQuickItem* inTop(const QString& objectName) const;
+    /// The same, or null where the dialog has none.
+    QQuickItem* findInTop(const QString& objectName) const;
 
     Runtime runtime;
     std::unique_ptr<QuickScene> scene;

@@ -37,8 +37,7 @@ QString refusal(const ASignInFormDialog* dialog)
 /// Clicks into the field of the dialog on top, empties it and types.
 void typeInto(ShellApp& app, const QString& field, const QString& text)
 {
-    QQuickItem* input = app.inTop(field);
-    app.scene->click(input);
+    app.press(field);
     app.scene->key(Qt::Key_A, Qt::ControlModifier);
     app.scene->key(Qt::Key_Backspace);
     app.scene->type(text);
@@ -47,9 +46,8 @@ void typeInto(ShellApp& app, const QString& field, const QString& text)
 template <typename T>
 T* waitFor(const ShellApp& app)
 {
-    EXPECT_TRUE(waitUntil(
-        [&] { return app.top<T>() && app.top<T>()->content() && app.top<T>()->content()->opacity() > 0.99; },
-        10s));
+    EXPECT_TRUE(waitUntil([&] { return app.top<T>() != nullptr; }, 10s));
+    EXPECT_TRUE(app.settled());
     return app.top<T>();
 }
 
@@ -61,7 +59,7 @@ TEST(LoginForgotten, TheAddressIsCheckedThenSentAsTypedAndEveryOutcomeLeadsOn)
     ASSERT_TRUE(server.start());
     ShellApp app("desktop", server.baseDomain());
     ASSERT_TRUE(app.passIntro());
-    app.scene->click(app.inTop("forgottenLink"));
+    app.press("forgottenLink");
     auto* dialog = waitFor<LoginForgottenDialog>(app);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(app.hasFocus("emailInput"));
@@ -84,18 +82,18 @@ TEST(LoginForgotten, TheAddressIsCheckedThenSentAsTypedAndEveryOutcomeLeadsOn)
     typeInto(app, "emailInput", "Anna.Lind@valdoro.example");
     app.scene->key(Qt::Key_Tab);
     EXPECT_EQ(dialog->screen(), ASignInFormDialog::Screen::Form) << "Tab does not send";
-    app.scene->click(app.inTop("resetButton"));
+    app.press("resetButton");
     EXPECT_EQ(dialog->screen(), ASignInFormDialog::Screen::Waiting);
     ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Error; }, 10s));
     EXPECT_EQ(dialog->icon(), ADialog::ICON_ALERT);
-    app.scene->click(app.inTop("errorBackButton"));
+    app.press("errorBackButton");
     EXPECT_EQ(dialog->icon(), ADialog::ICON_LOGIN);
     EXPECT_EQ(app.inTop("emailInput")->property("text").toString(), "Anna.Lind@valdoro.example");
-    app.scene->click(app.inTop("resetButton"));
+    app.press("resetButton");
     ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Success; }, 10s));
     EXPECT_EQ(dialog->icon(), ADialog::ICON_SMILEY);
     EXPECT_TRUE(logged(server, "^resetpassword mail to=Anna\\.Lind@valdoro\\.example user=anna\\.lind"));
-    app.scene->click(app.inTop("proceedButton"));
+    app.press("proceedButton");
     EXPECT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
 }
 
@@ -105,13 +103,16 @@ TEST(LoginForgotten, CancelReturnsToTheFormAndALateAnswerChangesNothing)
     ASSERT_TRUE(server.start());
     ShellApp app("desktop", server.baseDomain(), "com.ondrix.velto");
     ASSERT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
-    app.scene->click(app.inTop("forgottenLink"));
-    auto* dialog = waitFor<LoginForgottenDialog>(app);
-    ASSERT_TRUE(dialog);
     ASSERT_TRUE(server.setFault("api/resetpassword", LibraryServer::Fault::Stall, 1, 2s));
+    app.press("forgottenLink");
+    // The field takes the keys at once, while the form is still fading in.
+    ASSERT_TRUE(waitUntil([&] { return app.top<LoginForgottenDialog>() && app.hasFocus("emailInput"); }, 5s));
+    auto* dialog = app.top<LoginForgottenDialog>();
+    EXPECT_LT(dialog->content()->opacity(), 1);
     app.scene->type("jonas.keller@valdoro.example");
     app.scene->key(Qt::Key_Return);
     ASSERT_EQ(dialog->screen(), ASignInFormDialog::Screen::Waiting);
+    ASSERT_TRUE(app.settled());
     QQuickItem* cancel = app.inTop("waiting")->findChild<QQuickItem*>("cancelButton");
     ASSERT_TRUE(cancel);
     app.scene->click(cancel);
@@ -120,7 +121,7 @@ TEST(LoginForgotten, CancelReturnsToTheFormAndALateAnswerChangesNothing)
     EXPECT_FALSE(ResetPasswordController::instance()->isLoading());
     QTest::qWait(2500);
     EXPECT_EQ(dialog->screen(), ASignInFormDialog::Screen::Form);
-    app.scene->click(app.inTop("backLink"));
+    app.press("backLink");
     EXPECT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
 }
 
@@ -136,14 +137,14 @@ TEST_P(Registration, TheFormIsCheckedInOrderSentAsTypedAndTheNewAccountSignsIn)
     ASSERT_TRUE(server.start());
     ShellApp app(device, server.baseDomain());
     ASSERT_TRUE(app.passIntro());
-    app.scene->click(app.inTop("registrationLink"));
+    app.press("registrationLink");
     auto* dialog = waitFor<RegisterDialog>(app);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->icon(), phone ? QString() : QString(ADialog::ICON_LOGIN));
     EXPECT_TRUE(app.hasFocus("forenameInput"));
 
     // With every field empty only the first check speaks.
-    app.scene->click(app.inTop("registerButton"));
+    app.press("registerButton");
     EXPECT_EQ(refusal(dialog), LoginDialog::text("form_error_missing_forename"));
 
     // Enter moves on through the filled fields.
@@ -167,27 +168,27 @@ TEST_P(Registration, TheFormIsCheckedInOrderSentAsTypedAndTheNewAccountSignsIn)
     typeInto(app, "password2Input", "Mia-pw-7");
     app.scene->key(Qt::Key_Tab);
     EXPECT_EQ(dialog->screen(), ASignInFormDialog::Screen::Form) << "Tab does not send";
-    app.scene->click(app.inTop("registerButton"));
+    app.press("registerButton");
     EXPECT_EQ(refusal(dialog), LoginDialog::text("form_error_agb_declined"));
 
     // A failure, then Back: the form as it was, with the login icon on every device.
-    app.scene->click(app.inTop("agbCheckbox"));
+    app.press("agbCheckbox");
     ASSERT_TRUE(server.setFault("api/register", LibraryServer::Fault::ServerError));
-    app.scene->click(app.inTop("registerButton"));
+    app.press("registerButton");
     ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Error; }, 10s));
     EXPECT_EQ(dialog->icon(), ADialog::ICON_ALERT);
     EXPECT_EQ(dialog->errorDescription(), LoginDialog::text("dialog_description_registration_error"));
-    app.scene->click(app.inTop("errorBackButton"));
+    app.press("errorBackButton");
     EXPECT_EQ(dialog->icon(), ADialog::ICON_LOGIN);
     EXPECT_EQ(app.inTop("surnameInput")->property("text").toString(), " Berg ");
 
-    app.scene->click(app.inTop("registerButton"));
+    app.press("registerButton");
     ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Success; }, 10s));
     EXPECT_TRUE(logged(server, "^register mail to=mia\\.berg@example\\.com forename=Mia surname=\" Berg \" "
                                "newsletter=false$"));
     app.scene->keepScreenshot("register-success-" + device);
     // The new account signs in with exactly what was typed.
-    app.scene->click(app.inTop("proceedButton"));
+    app.press("proceedButton");
     EXPECT_TRUE(waitUntil([] { return KRV::instance()->contentReady(); }, 30s));
     EXPECT_TRUE(logged(server, "^login user=mia\\.berg@example\\.com"));
 }
@@ -200,21 +201,21 @@ TEST(VeltoRegistration, TheEditionAsksForItsCompanyAndShowsTheServersOwnRefusal)
     ASSERT_TRUE(server.start());
     ShellApp app("desktop", server.baseDomain(), "com.ondrix.velto");
     ASSERT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
-    app.scene->click(app.inTop("registrationLink"));
+    app.press("registrationLink");
     auto* dialog = waitFor<VeltoRegisterDialog>(app);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(app.hasFocus("companyInput"));
-    EXPECT_EQ(app.inTop("newsletterCheckbox"), nullptr) << "No newsletter here";
+    EXPECT_EQ(app.findInTop("newsletterCheckbox"), nullptr) << "No newsletter here";
 
     // Enter on an empty company does nothing; with a company it opens the industry list.
     app.scene->key(Qt::Key_Return);
-    app.scene->click(app.inTop("registerButton"));
+    app.press("registerButton");
     EXPECT_EQ(refusal(dialog), LoginDialog::text("form_error_missing_company"));
     typeInto(app, "companyInput", "Brightfield Farms");
-    app.scene->click(app.inTop("registerButton"));
+    app.press("registerButton");
     EXPECT_EQ(refusal(dialog), LoginDialog::text("form_error_missing_industry"));
     EXPECT_EQ(dialog->formError()->callout()->origin(), app.inTop("industryPicker"));
-    app.scene->click(app.inTop("companyInput"));
+    app.press("companyInput");
     app.scene->key(Qt::Key_Return);
     QQuickItem* industry = app.inTop("industryPicker");
     ASSERT_TRUE(waitUntil(
@@ -223,8 +224,7 @@ TEST(VeltoRegistration, TheEditionAsksForItsCompanyAndShowsTheServersOwnRefusal)
     app.scene->key(Qt::Key_Down);
     app.scene->key(Qt::Key_Return);
     EXPECT_EQ(dialog->text("industryPicker"), "Manufacturing");
-    QQuickItem* salutation = app.inTop("salutationPicker");
-    app.scene->click(salutation);
+    app.press("salutationPicker");
     app.scene->key(Qt::Key_Down);
     app.scene->key(Qt::Key_Return);
     EXPECT_EQ(dialog->text("salutationPicker"), "Ms");
@@ -239,32 +239,31 @@ TEST(VeltoRegistration, TheEditionAsksForItsCompanyAndShowsTheServersOwnRefusal)
     // The desktop's phone field takes digits only.
     app.scene->type("+49 abc 0301");
     EXPECT_EQ(dialog->text("phoneInput"), "490301");
-    app.scene->click(app.inTop("agbCheckbox"));
-    app.scene->click(app.inTop("phoneInput"));
+    app.press("agbCheckbox");
+    app.press("phoneInput");
     app.scene->key(Qt::Key_End);
     app.scene->key(Qt::Key_Return);
     // The address is taken: the server's own text.
     ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Error; }, 10s));
-    EXPECT_EQ(dialog->errorDescription(),
-              RegisterController::instance()->lastRegistrationError().value_or("?"));
-    EXPECT_FALSE(dialog->errorDescription().isEmpty());
+    EXPECT_EQ(dialog->errorDescription(), "An account with this e-mail address exists already.");
+    EXPECT_EQ(dialog->errorDescription(), RegisterController::instance()->lastRegistrationError());
 
     // A failure without a text shows the edition's description again.
-    app.scene->click(app.inTop("errorBackButton"));
-    ASSERT_TRUE(server.setFault("api/register", LibraryServer::Fault::Refuse));
-    app.scene->click(app.inTop("registerButton"));
+    app.press("errorBackButton");
+    ASSERT_TRUE(server.setFault("api/register", LibraryServer::Fault::ServerError));
+    app.press("registerButton");
     ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Error; }, 10s));
     EXPECT_EQ(dialog->errorDescription(), LoginDialog::text("dialog_description_registration_error"));
 
-    app.scene->click(app.inTop("errorBackButton"));
+    app.press("errorBackButton");
     typeInto(app, "emailInput", "mira.osei@brightfield.example");
-    app.scene->click(app.inTop("registerButton"));
+    app.press("registerButton");
     ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Success; }, 10s));
     EXPECT_TRUE(logged(server,
                        "^register mail to=mira\\.osei@brightfield\\.example forename=Mira surname=Osei "
                        "company=\"Brightfield Farms\" industry=Manufacturing salutation=Ms phone=490301$"));
     // The user signs in by hand.
-    app.scene->click(app.inTop("proceedButton"));
+    app.press("proceedButton");
     EXPECT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
     EXPECT_EQ(app.loginDialog()->screen(), LoginDialog::Screen::Form);
     EXPECT_FALSE(server.logLines().join('\n').contains("login user=mira"));
