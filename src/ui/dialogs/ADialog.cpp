@@ -398,7 +398,8 @@ void ADialog::layout()
 {
     const Padding2& padding = boxPadding();
     const bool hasIcon = !_icon.isEmpty();
-    const double top = _hasIconAtStart ? padding.top() : padding.bottom();
+    // An icon that comes later, as on a result screen, gets the room that one from the start has.
+    const double top = _hasIconAtStart || hasIcon ? padding.top() : padding.bottom();
     const double width = dip2(720, 560);
     const double innerWidth = std::max(0.0, width - padding.left() - padding.right());
     double contentHeight = 0;
