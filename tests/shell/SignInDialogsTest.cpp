@@ -86,12 +86,16 @@ TEST(LoginForgotten, TheAddressIsCheckedThenSentAsTypedAndEveryOutcomeLeadsOn)
     EXPECT_EQ(dialog->screen(), ASignInFormDialog::Screen::Waiting);
     ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Error; }, 10s));
     EXPECT_EQ(dialog->icon(), ADialog::ICON_ALERT);
+    EXPECT_TRUE(app.settled());
+    app.scene->keepScreenshot("reset-error");
     app.press("errorBackButton");
     EXPECT_EQ(dialog->icon(), ADialog::ICON_LOGIN);
     EXPECT_EQ(app.inTop("emailInput")->property("text").toString(), "Anna.Lind@valdoro.example");
     app.press("resetButton");
     ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Success; }, 10s));
     EXPECT_EQ(dialog->icon(), ADialog::ICON_SMILEY);
+    EXPECT_TRUE(app.settled());
+    app.scene->keepScreenshot("reset-success");
     EXPECT_TRUE(logged(server, "^resetpassword mail to=Anna\\.Lind@valdoro\\.example user=anna\\.lind"));
     app.press("proceedButton");
     EXPECT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
@@ -113,6 +117,7 @@ TEST(LoginForgotten, CancelReturnsToTheFormAndALateAnswerChangesNothing)
     app.scene->key(Qt::Key_Return);
     ASSERT_EQ(dialog->screen(), ASignInFormDialog::Screen::Waiting);
     ASSERT_TRUE(app.settled());
+    app.scene->keepScreenshot("reset-waiting");
     QQuickItem* cancel = app.inTop("waiting")->findChild<QQuickItem*>("cancelButton");
     ASSERT_TRUE(cancel);
     app.scene->click(cancel);
@@ -178,6 +183,8 @@ TEST_P(Registration, TheFormIsCheckedInOrderSentAsTypedAndTheNewAccountSignsIn)
     ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Error; }, 10s));
     EXPECT_EQ(dialog->icon(), ADialog::ICON_ALERT);
     EXPECT_EQ(dialog->errorDescription(), LoginDialog::text("dialog_description_registration_error"));
+    EXPECT_TRUE(app.settled());
+    app.scene->keepScreenshot("register-error-" + device);
     app.press("errorBackButton");
     EXPECT_EQ(dialog->icon(), ADialog::ICON_LOGIN);
     EXPECT_EQ(app.inTop("surnameInput")->property("text").toString(), " Berg ");
@@ -186,6 +193,7 @@ TEST_P(Registration, TheFormIsCheckedInOrderSentAsTypedAndTheNewAccountSignsIn)
     ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Success; }, 10s));
     EXPECT_TRUE(logged(server, "^register mail to=mia\\.berg@example\\.com forename=Mia surname=\" Berg \" "
                                "newsletter=false$"));
+    EXPECT_TRUE(app.settled());
     app.scene->keepScreenshot("register-success-" + device);
     // The new account signs in with exactly what was typed.
     app.press("proceedButton");
@@ -246,6 +254,8 @@ TEST(VeltoRegistration, TheEditionAsksForItsCompanyAndShowsTheServersOwnRefusal)
     // The address is taken: the server's own text.
     ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Error; }, 10s));
     EXPECT_EQ(dialog->errorDescription(), "An account with this e-mail address exists already.");
+    EXPECT_TRUE(app.settled());
+    app.scene->keepScreenshot("velto-register-error");
     EXPECT_EQ(dialog->errorDescription(), RegisterController::instance()->lastRegistrationError());
 
     // A failure without a text shows the edition's description again.

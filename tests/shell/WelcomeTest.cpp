@@ -36,6 +36,7 @@ TEST(Welcome, ADesktopStepsThroughThePagesAndAnyPageLeadsToTheLogin)
         app.scene->click(next);
         ASSERT_TRUE(waitUntil([&] { return welcome->currentPage() == page; }, 5s));
         EXPECT_EQ(indicator->property("currentIndex").toInt(), page);
+        app.scene->keepScreenshot(QString("welcome-page%1-desktop").arg(page + 1));
     }
     EXPECT_TRUE(shows(previous));
     EXPECT_FALSE(shows(next));
@@ -67,6 +68,7 @@ TEST(Welcome, APhoneShowsTheMobileTextsWithoutStepButtons)
               LoginDialog::text("welcome_text_1"));
     EXPECT_EQ(welcome->currentPage(), 0);
     EXPECT_GT(pager->width(), 0);
+    app.scene->keepScreenshot("welcome-page1-phone");
 }
 
 TEST(Welcome, AnEditionWithoutIntroStartsOnTheLogin)
