@@ -9,6 +9,7 @@
 #include "core/Environment.h"
 #include "core/Resource.h"
 #include "core/Units.h"
+#include "core/User.h"
 #include "core/UserInterface.h"
 #include "net/DownloadQueue.h"
 #include "platform/Clock.h"
@@ -35,7 +36,9 @@
 #include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/screens/others/SettingsScreens.h"
 #include "ui/shell/LoginDialog.h"
+#include "ui/shell/PinDialog.h"
 #include "ui/shell/ShellUserInterface.h"
+#include "ui/shell/WelcomeDialog.h"
 #include "ui/startscreen/StartScreen.h"
 #include "ui/theme/Theme.h"
 
@@ -197,8 +200,27 @@ void KRV::onAssetsLoaded()
             ->show();
     });
 
-    showLoginDialog(false);
+    connect(&Runtime::instance()->lifecycle(), &AppLifecycle::activated, this, &KRV::onActivated);
+    showFirstDialog();
     emit ready();
+}
+
+void KRV::showFirstDialog()
+{
+    // The introduction comes before the first login on the device, or after a reset removed the users.
+    const auto users = Cache::getObject(Cache::KEY_USERS, Cache::Folder::Root);
+    if (Environment::config().useIntro && (!users || users->typeId() != QMetaType::QVariantList)) {
+        (new WelcomeDialog)->show();
+        return;
+    }
+    showLoginDialog(false);
+}
+
+void KRV::onActivated()
+{
+    const User* user = User::activeUser();
+    if (user && user->pin && !user->pin->isEmpty() && !UserInterface::instance().isViewerOpen())
+        PinDialog::create()->show();
 }
 
 void KRV::showLoginDialog(bool forceAutoLogin)
