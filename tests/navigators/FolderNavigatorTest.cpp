@@ -74,6 +74,22 @@ struct Browse
     {
         return renderersOf(screen->column()->list()).value(row);
     }
+    /// Lets the entries' pictures load and fade in, and keeps a picture of the stage.
+    void look(const QString& name)
+    {
+        const auto loaded = [this] {
+            const QQuickItem* screen = main->activeScreen();
+            const auto* browse = qobject_cast<const FolderAndContentNavigatorScreen*>(screen);
+            if (!browse || !browse->column())
+                return true;
+            for (QQuickItem* entry : renderersOf(browse->column()->list()))
+                if (entry->property("iconOpacity").toDouble() < 1)
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(stage.advanceUntil(loaded));
+        stage.app.scene().keepScreenshot(name);
+    }
     void pressBack()
     {
         stage.app.scene().key(Qt::Key_Back);
@@ -107,7 +123,7 @@ TEST(FolderAndContentNavigator, WalksDownThroughTheColumnAndUpByTheBackButton)
     EXPECT_EQ(bar->height(), dip(SubHeader::HEIGHT));
     ASSERT_NE(browse.area(screen), nullptr);
     EXPECT_EQ(browse.area(screen)->modes, QStringList{"grid"});
-    browse.stage.app.scene().keepScreenshot("folder-column-desktop");
+    browse.look("folder-column-desktop");
 
     // A folder without sub-folders keeps its parent's column, with itself selected, and fills at once.
     FoldersMenuScreen* column = screen->column();
@@ -146,7 +162,7 @@ TEST(FolderAndContentNavigator, AFolderOfContentsAloneHasNoColumn)
     EXPECT_EQ(screen->contentNavigator()->width(), screen->width());
     EXPECT_FALSE(screen->bar()->backButtonShown());
     EXPECT_EQ(browse.area(screen)->rows.size(), 3);
-    browse.stage.app.scene().keepScreenshot("folder-without-column-tablet");
+    browse.look("folder-without-column-tablet");
 }
 
 TEST(FolderAndContentNavigator, TheBackKeyReturnsThroughTheFoldersVisited)
@@ -159,7 +175,7 @@ TEST(FolderAndContentNavigator, TheBackKeyReturnsThroughTheFoldersVisited)
     browse.stage.app.scene().click(browse.entry(screen, 1));
     browse.stage.settle();
     EXPECT_EQ(screen->contentIdHistory(), (QStringList{"products", "accessories"}));
-    browse.stage.app.scene().keepScreenshot("folder-column-tablet");
+    browse.look("folder-column-tablet");
 
     browse.pressBack();
     EXPECT_EQ(screen->content(), Content::withId("products"));
