@@ -27,6 +27,8 @@
 #include "ui/kit/PopUpManager.h"
 #include "ui/menubar/NativeMenuBar.h"
 #include "ui/screens/base/AScreen.h"
+#include "ui/screens/base/SubHeader.h"
+#include "ui/screens/base/SubHeaderSlot.h"
 #include "ui/screens/finder/FinderScreens.h"
 #include "ui/screens/menus/HeaderMenuScreen.h"
 #include "ui/screens/menus/MainMenuScreen.h"
@@ -34,6 +36,8 @@
 #include "ui/screens/navigators/Action.h"
 #include "ui/screens/navigators/CalloutNavigator.h"
 #include "ui/screens/navigators/ContentNavigator.h"
+#include "ui/screens/navigators/FoldersMenuScreen.h"
+#include "ui/screens/navigators/NavigatorScreens.h"
 #include "ui/screens/others/SettingsScreens.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/shell/PinDialog.h"
@@ -149,6 +153,8 @@ void KRV::componentComplete()
     HeaderMenuScreen::setActionHandler([](const QString& action) { return Action::handleAction(action); });
     registerSettingsScreens();
     registerFinderScreens();
+    SubHeaderSlot::setFactory([](const QString& context) { return new SubHeader(context); });
+    NavigatorScreens::addToCatalogue();
     Environment::init();
     // Text inputs keep themselves in sight only where no native editor does it for them.
     ViewPortShift::setHandleViewPort(!Environment::usesNativeText());
@@ -494,6 +500,9 @@ void KRV::createStartScreen()
         return;
     auto* screen = new StartScreen;
     _startScreen = screen;
+    // The folder column that opens for the tile's parent folder selects the tile's folder.
+    connect(screen, &StartScreen::folderSelectionForced, this,
+            [](const ContentPtr& folder) { FoldersMenuScreen::setForcedSelectedContent(folder); });
     popUps->addPopUp(screen, PopUpManager::Modality::Modeless, PopUpManager::Placement::AsPlaced);
 }
 
