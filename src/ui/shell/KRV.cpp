@@ -25,6 +25,7 @@
 #include "ui/kit/PopUpManager.h"
 #include "ui/menubar/NativeMenuBar.h"
 #include "ui/screens/base/AScreen.h"
+#include "ui/screens/lists/ListScreens.h"
 #include "ui/screens/menus/HeaderMenuScreen.h"
 #include "ui/screens/menus/MainMenuScreen.h"
 #include "ui/screens/menus/PhoneHeader.h"
@@ -139,6 +140,7 @@ void KRV::componentComplete()
         return;
     _started = true;
     NativeMenuBar::instance()->clear();
+    registerListScreens();
     // The header menu runs an entry's action at once when the action acts by itself.
     HeaderMenuScreen::setActionHandler([](const QString& action) { return Action::handleAction(action); });
     Environment::init();
