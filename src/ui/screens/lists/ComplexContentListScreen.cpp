@@ -303,6 +303,11 @@ void ComplexContentListScreen::requestLayoutChange(const QString& mode)
         emit viewModeChanged();
     }
     emptyList();
+    // A new delegate lets the list's pooled items go, so that none of them is reused.
+    if (list())
+        list()->setProperty("delegate", QVariant::fromValue<QQmlComponent*>(nullptr));
+    if (QQmlComponent* used = std::exchange(rows ? _rowRenderer : _tileRenderer, nullptr))
+        used->deleteLater();
     invalidateStyles();
     invalidateSize();
 }
