@@ -10,8 +10,8 @@ Column {
 
     required property EllipsisCalloutContent control
 
-    width: implicitWidth
-    implicitWidth: Math.max(edit.implicitWidth, copy.implicitWidth, remove.implicitWidth, print.implicitWidth,
+    // A column sizes itself from its buttons, which take its width: the widest button gives it.
+    width: Math.max(edit.implicitWidth, copy.implicitWidth, remove.implicitWidth, print.implicitWidth,
                             share.implicitWidth, separatorWidth)
     // A line is made this wide, then stretched to the buttons' width.
     readonly property real separatorWidth: view.control.separatorWidth

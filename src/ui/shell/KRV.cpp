@@ -30,6 +30,7 @@
 #include "ui/screens/base/SubHeader.h"
 #include "ui/screens/base/SubHeaderSlot.h"
 #include "ui/screens/finder/FinderScreens.h"
+#include "ui/screens/lists/ListScreens.h"
 #include "ui/screens/menus/HeaderMenuScreen.h"
 #include "ui/screens/menus/MainMenuScreen.h"
 #include "ui/screens/menus/PhoneHeader.h"
@@ -151,10 +152,12 @@ void KRV::componentComplete()
     NativeMenuBar::instance()->clear();
     // The header menu runs an entry's action at once when the action acts by itself.
     HeaderMenuScreen::setActionHandler([](const QString& action) { return Action::handleAction(action); });
-    registerSettingsScreens();
-    registerFinderScreens();
+    // The screens that the content navigators show, by their ids.
     SubHeaderSlot::setFactory([](const QString& context) { return new SubHeader(context); });
     NavigatorScreens::addToCatalogue();
+    registerListScreens();
+    registerSettingsScreens();
+    registerFinderScreens();
     Environment::init();
     // Text inputs keep themselves in sight only where no native editor does it for them.
     ViewPortShift::setHandleViewPort(!Environment::usesNativeText());

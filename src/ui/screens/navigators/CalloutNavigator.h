@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Content.h"
+#include "ui/kit/Callout.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -8,7 +9,6 @@
 
 #include <optional>
 
-class Callout;
 class CalloutHeader;
 class ContentNavigator;
 

@@ -1,7 +1,8 @@
 #include "ui/screens/navigators/ScreenCatalogue.h"
 
 #include "platform/Trace.h"
-#include "ui/screens/navigators/CommonFillInScreen.h"
+#include "ui/screens/base/AScreen.h"
+#include "ui/screens/navigators/ContentNavigator.h"
 
 #include <QHash>
 
@@ -9,11 +10,16 @@ namespace {
 
 QHash<QString, ScreenCatalogue::Factory>& factories()
 {
-    static QHash<QString, ScreenCatalogue::Factory> added{
-        {CommonFillInScreen::ID, [] { return new CommonFillInScreen; }},
-    };
+    static QHash<QString, ScreenCatalogue::Factory> added;
     return added;
 }
+
+/// What shows while not even the fill-in screen was added: nothing, in place of a screen.
+class BlankScreen : public AScreen
+{
+public:
+    BlankScreen() = default;
+};
 
 } // namespace
 
@@ -24,8 +30,7 @@ void ScreenCatalogue::add(const QString& id, Factory factory)
 
 void ScreenCatalogue::remove(const QString& id)
 {
-    if (id != CommonFillInScreen::ID)
-        factories().remove(id);
+    factories().remove(id);
 }
 
 bool ScreenCatalogue::contains(const QString& id)
@@ -35,10 +40,12 @@ bool ScreenCatalogue::contains(const QString& id)
 
 AScreen* ScreenCatalogue::make(const QString& id)
 {
-    const auto found = factories().constFind(id);
+    auto found = factories().constFind(id);
     if (found == factories().constEnd() || !*found) {
         trace("No screen " + id + " yet; the fill-in shows in its place");
-        return new CommonFillInScreen;
+        found = factories().constFind(ContentNavigator::COMMON_FILL_IN_SCREEN);
     }
+    if (found == factories().constEnd() || !*found)
+        return new BlankScreen;
     return (*found)();
 }

@@ -12,7 +12,7 @@ class AScreen;
 ///
 ///     ScreenCatalogue::add(GenericScreen::ID, [] { return new GenericScreen; });
 ///
-/// An id that no module has added yet is shown by the common fill-in screen.
+/// An id that no module has added yet is shown by the common fill-in screen, which the list screens add.
 namespace ScreenCatalogue {
 
 using Factory = std::function<AScreen*()>;

@@ -1,4 +1,4 @@
-#include "ui/screens/navigators/CommonFillInScreen.h"
+#include "ui/screens/lists/CommonFillInScreen.h"
 
 #include "core/Environment.h"
 #include "ui/common/FillIn.h"

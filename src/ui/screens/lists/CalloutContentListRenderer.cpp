@@ -1,0 +1,5 @@
+#include "ui/screens/lists/CalloutContentListRenderer.h"
+
+CalloutContentListRenderer::CalloutContentListRenderer(QQuickItem* parent)
+    : CalloutListRenderer("CalloutContentListRendererView.qml", parent)
+{}

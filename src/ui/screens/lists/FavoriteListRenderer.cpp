@@ -1,0 +1,94 @@
+#include "ui/screens/lists/FavoriteListRenderer.h"
+
+#include "core/Cache.h"
+#include "core/Units.h"
+#include "ui/common/DragFormats.h"
+#include "ui/renderers/ContentItemText.h"
+#include "ui/renderers/ContentListModel.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace {
+
+QQmlEngine* engineOf(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem())
+        if (QQmlEngine* engine = qmlEngine(item))
+            return engine;
+    return nullptr;
+}
+
+} // namespace
+
+FavoriteListRenderer::FavoriteListRenderer(QQuickItem* parent)
+    : CalloutListRenderer("FavoriteListRendererView.qml", parent)
+{
+    setDraggable(true);
+    setDragFormat(DragFormats::CONTENT);
+}
+
+qreal FavoriteListRenderer::iconWidth() const
+{
+    return dip(ICON_WIDTH);
+}
+
+qreal FavoriteListRenderer::iconHeight() const
+{
+    return dip(ICON_HEIGHT);
+}
+
+QString FavoriteListRenderer::labelFor(const Content& content) const
+{
+    return ContentItemText::cut(CalloutListRenderer::labelFor(content), MAX_TITLE_LENGTH);
+}
+
+void FavoriteListRenderer::commitData()
+{
+    _imageSource.clear();
+    if (const ContentPtr& shown = content(); shown && shown->img && !shown->img->isEmpty())
+        _imageSource = Cache::getFileUrlByResKey(*shown->img).value_or(QString());
+    CalloutListRenderer::commitData();
+}
+
+QQuickItem* FavoriteListRenderer::createDragView()
+{
+    QQmlEngine* engine = engineOf(this);
+    if (!engine)
+        return nullptr;
+    // The drag owns its view and lets it go when it ends, so each drag makes its own.
+    QQmlComponent component(engine);
+    component.setData("import Kestrova.Theme\nFittedImageLoader {}", QUrl());
+    QObject* made = component.createWithInitialProperties({{"width", 2 * iconWidth()},
+                                                           {"height", 2 * iconHeight()},
+                                                           {"opacity", DRAG_VIEW_OPACITY},
+                                                           {"source", _imageSource}});
+    auto* dragView = qobject_cast<QQuickItem*>(made);
+    if (!dragView) {
+        delete made;
+        return nullptr;
+    }
+    dragView->setTransformOrigin(QQuickItem::Center);
+    return dragView;
+}
+
+void FavoriteListRenderer::onDragStart()
+{
+    setOpacity(0.5);
+}
+
+void FavoriteListRenderer::onDragComplete(bool dropped)
+{
+    setOpacity(1);
+    const ContentPtr dragged = content();
+    if (dropped || !dragged)
+        return;
+    dragged->setFavorite(false);
+    const QPointer<ContentListModel> rows = qobject_cast<ContentListModel*>(model());
+    // The row leaves the list once the store has the change; a failed write keeps it.
+    Content::update(dragged, rows, [rows, dragged](bool written) {
+        if (written && rows)
+            rows->removeContent(dragged);
+    });
+}

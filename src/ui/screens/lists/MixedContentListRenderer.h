@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/Content.h"
+#include "platform/Timer.h"
+#include "ui/common/IDeferredImageListRenderer.h"
+#include "ui/common/SimpleListRenderer.h"
+#include "ui/kit/Tween.h"
+
+#include <QColor>
+
+/// A row of the phone's content lists, in one of two kinds that the list picks by the content's type
+/// (`factoryId`): a content row ("contentRenderer": presentations, PDFs, movies and web links) with its
+/// thumbnail, title, date and type line, share button, favourite toggle and attachment marker; or a
+/// folder row ("folderRenderer": folders and everything else) with its icon, title and arrow.
+///
+/// Pictures wait until the list screen has arrived (`allowImageCreation`), then fade in. A favourite
+/// toggled here is stored 100 ms after its last change; a row that gets another content or goes before
+/// then stores it at once.
+class MixedContentListRenderer : public SimpleListRenderer, public IDeferredImageListRenderer
+{
+    Q_OBJECT
+    Q_INTERFACES(IDeferredImageListRenderer)
+    QML_ELEMENT
+    Q_PROPERTY(bool allowImageCreation READ allowImageCreation WRITE setAllowImageCreation NOTIFY
+                   allowImageCreationChanged)
+    Q_PROPERTY(bool contentRow READ isContentRow NOTIFY drawn)
+    Q_PROPERTY(QString titleHtml READ titleHtml NOTIFY drawn)
+    Q_PROPERTY(QString subTitleHtml READ subTitleHtml NOTIFY drawn)
+    Q_PROPERTY(QString plainTitle READ plainTitle NOTIFY drawn)
+    Q_PROPERTY(QString imageSource READ imageSource NOTIFY drawn)
+    Q_PROPERTY(bool shareVisible READ isShareVisible NOTIFY drawn)
+    Q_PROPERTY(bool favorite READ isFavorite NOTIFY drawn)
+    Q_PROPERTY(bool attachmentVisible READ isAttachmentVisible NOTIFY drawn)
+    Q_PROPERTY(bool down READ isDown NOTIFY drawn)
+    Q_PROPERTY(QColor hoverColor READ hoverColor CONSTANT)
+    Q_PROPERTY(QColor thumbBackgroundColor READ thumbBackgroundColor NOTIFY drawn)
+    Q_PROPERTY(qreal thumbWidth READ thumbWidth CONSTANT)
+    Q_PROPERTY(qreal iconWidth READ iconWidth CONSTANT)
+
+public:
+    static constexpr auto CONTENT_RENDERER = "contentRenderer";
+    static constexpr auto FOLDER_RENDERER = "folderRenderer";
+    // In design pixels.
+    static constexpr double THUMB_WIDTH = 192;
+    static constexpr double FOLDER_THUMB_WIDTH = 96;
+    static constexpr double FOLDER_ROW_HEIGHT = 140;
+    static constexpr Clock::Duration FAVORITE_WRITE_DELAY = 100ms;
+    static constexpr Clock::Duration IMAGE_FADE = 250ms;
+    static constexpr quint32 MODIFIED_TITLE_COLOR = 0xff0000;
+
+    /// The kind of row for a content.
+    static QString factoryIdFor(const Content& content);
+
+    explicit MixedContentListRenderer(QQuickItem* parent = nullptr);
+    ~MixedContentListRenderer() override;
+
+    const ContentPtr& content() const { return _content; }
+    bool allowImageCreation() const override { return _allowImageCreation; }
+    void setAllowImageCreation(bool allow) override;
+
+    bool isContentRow() const { return _contentRow; }
+    const QString& titleHtml() const { return _titleHtml; }
+    const QString& subTitleHtml() const { return _subTitleHtml; }
+    const QString& plainTitle() const { return _plainTitle; }
+    const QString& imageSource() const { return _imageSource; }
+    bool isShareVisible() const { return _shareVisible; }
+    bool isFavorite() const { return _favorite; }
+    bool isAttachmentVisible() const { return _attachmentVisible; }
+    bool isDown() const { return _down; }
+    QColor hoverColor() const;
+    const QColor& thumbBackgroundColor() const { return _thumbBackground; }
+    qreal thumbWidth() const;
+    qreal iconWidth() const;
+
+    /// Design pixels in screen pixels, for the view.
+    Q_INVOKABLE qreal px(double designPixels) const;
+
+    /// The favourite toggle was tapped into that state.
+    Q_INVOKABLE void onFavoriteButtonChange(bool favorite);
+    Q_INVOKABLE void onShareButtonTriggered();
+    /// The picture has loaded: it fades in.
+    Q_INVOKABLE void onThumbComplete(QQuickItem* picture);
+
+signals:
+    void allowImageCreationChanged();
+    void drawn();
+    /// The user asks to share the row's content.
+    void share(const ContentPtr& content);
+
+protected:
+    void commitData() override;
+    void commitState() override;
+    void onViewMade() override;
+    bool acceptsPressAt(QPointF scenePosition) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+
+private:
+    void takeContent();
+    void writePendingFavorite();
+
+    ContentPtr _content;
+    bool _allowImageCreation = false;
+    bool _contentRow = false;
+    QString _titleHtml;
+    QString _subTitleHtml;
+    QString _plainTitle;
+    QString _imageSource;
+    bool _shareVisible = false;
+    bool _favorite = false;
+    bool _attachmentVisible = false;
+    bool _down = false;
+    QColor _thumbBackground;
+    ContentPtr _pendingFavorite;
+    Timer _favoriteMarkerActionTimeout;
+    Tween _imageFade;
+};
