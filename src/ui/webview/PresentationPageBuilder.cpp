@@ -4,83 +4,23 @@
 #include "core/Environment.h"
 #include "models/PlainValue.h"
 #include "platform/Trace.h"
+#include "ui/webview/PageFiles.h"
+#include "ui/webview/TemplatePage.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QMutex>
-#include <QPromise>
 #include <QRegularExpression>
-#include <QThreadPool>
 
 #include <cmath>
 
-namespace {
-
-/// Runs `work` on the thread pool and hands its result to `done` on the app thread, unless `owner`
-/// has ended by then. The work touches nothing of the owner.
-template <typename T>
-void offThread(QObject* owner, std::function<T()> work, std::function<void(const T&)> done)
-{
-    auto* watcher = new QFutureWatcher<T>(owner);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done = std::move(done)] {
-        watcher->deleteLater();
-        done(watcher->result());
-    });
-    auto promise = std::make_shared<QPromise<T>>();
-    watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
-        promise->start();
-        promise->addResult(work());
-        promise->finish();
-    });
-}
-
-void removeOffThread(const QString& path)
-{
-    QThreadPool::globalInstance()->start([path] {
-        if (QFile::exists(path) && !QFile::remove(path))
-            trace("Cannot delete the page " + path);
-    });
-}
-
-std::optional<QByteArray> readWhole(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QFile::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
-QString replaceFirst(QString text, const QString& token, const QString& value)
-{
-    const qsizetype at = text.indexOf(token);
-    if (at >= 0)
-        text.replace(at, token.size(), value);
-    return text;
-}
-
-} // namespace
-
-/// The page's write, as the file work and the builder both see it: whichever of the two learns last
-/// that the write is over and the build was dropped deletes the page.
-struct PresentationPageBuilder::Job
-{
-    QMutex mutex;
-    bool written = false;
-    bool dropped = false;
-};
+using PageFiles::offThread;
+using PageFiles::readWhole;
+using PageFiles::removeOffThread;
+using PageFiles::replaceFirst;
 
 PresentationPageBuilder::Tokens PresentationPageBuilder::Tokens::current(std::optional<int> launchIndex,
                                                                          bool editing)
 {
-    const QString platform = Environment::isIos() ? "ios" : Environment::isDesktop() ? "win/mac" : "android";
-    return Tokens{platform, Environment::appVersion(), launchIndex, editing};
+    return Tokens{TemplatePage::platformToken(), Environment::appVersion(), launchIndex, editing};
 }
 
 PresentationPageBuilder::PresentationPageBuilder(QObject* parent)
@@ -182,39 +122,13 @@ void PresentationPageBuilder::writePage()
 {
     const QString text = replaceTokens(_text, Tokens::current(_request.launchIndex, _request.editing));
     _text.clear();
-    const QByteArray bytes = text.toUtf8();
-    const QDir folder(Cache::userPath());
-    const auto job = std::make_shared<Job>();
     const auto cancelled = _cancelled;
-    // Named by the time; a page of the same millisecond takes the next free one.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    offThread<std::optional<QString>>(
-        this,
-        [folder, bytes, now, job]() -> std::optional<QString> {
-            for (qint64 stamp = now; stamp < now + 100; ++stamp) {
-                QFile file(folder.filePath(QString("tmp%1.html").arg(stamp)));
-                if (!file.open(QFile::WriteOnly | QFile::NewOnly)) {
-                    if (file.exists())
-                        continue;
-                    return std::nullopt;
-                }
-                const bool written = file.write(bytes) == bytes.size() && file.flush();
-                file.close();
-                const QMutexLocker lock(&job->mutex);
-                job->written = true;
-                if (!written || job->dropped) {
-                    file.remove();
-                    return std::nullopt;
-                }
-                return file.fileName();
-            }
-            return std::nullopt;
-        },
-        [this, cancelled, job](const std::optional<QString>& path) {
+    _write = std::make_unique<PageFiles::PageWrite>(
+        this, Cache::userPath(), text.toUtf8(), [this, cancelled](const std::optional<QString>& path) {
             if (cancelled->load())
                 return;
-            _dropWrite = nullptr;
             _pagePath = path;
+            _write.reset();
             if (!path) {
                 trace("Cannot write the presentation page");
                 fail(Failure::Write);
@@ -228,12 +142,6 @@ void PresentationPageBuilder::writePage()
             _running = false;
             emit finished(QUrl::fromLocalFile(*path));
         });
-    // Should the build be dropped before the write is over, the write deletes its own page.
-    _dropWrite = [job] {
-        const QMutexLocker lock(&job->mutex);
-        job->dropped = true;
-        return job->written;
-    };
 }
 
 void PresentationPageBuilder::fail(Failure failure)
@@ -248,12 +156,7 @@ void PresentationPageBuilder::fail(Failure failure)
 void PresentationPageBuilder::removePage()
 {
     // A write under way deletes its page itself once it learns that the build was dropped.
-    if (_dropWrite) {
-        const bool written = _dropWrite();
-        _dropWrite = nullptr;
-        if (!written)
-            return;
-    }
+    _write.reset();
     if (_pagePath) {
         removeOffThread(*_pagePath);
         _pagePath.reset();

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QUrl>
 
+namespace PageFiles {
+class PageWrite;
+}
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -98,8 +102,6 @@ signals:
     void failed(PresentationPageBuilder::Failure failure);
 
 private:
-    struct Job;
-
     void readNext();
     void onSlideRead(const std::optional<QByteArray>& bytes);
     void writePage();
@@ -113,8 +115,7 @@ private:
     int _missingReferences = 0;
     bool _running = false;
     std::optional<QString> _pagePath;
-    /// Tells a write under way that the build was dropped; true when the write was already over.
-    std::function<bool()> _dropWrite;
+    std::unique_ptr<PageFiles::PageWrite> _write;
     /// Shared with the file work under way, which drops its result once the build has moved on.
     std::shared_ptr<std::atomic_bool> _cancelled;
 };
