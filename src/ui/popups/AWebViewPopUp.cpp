@@ -1,6 +1,7 @@
 #include "ui/popups/AWebViewPopUp.h"
 
 #include "core/Environment.h"
+#include "core/Resource.h"
 #include "core/Units.h"
 #include "core/UserInterface.h"
 #include "net/DownloadQueue.h"
@@ -195,6 +196,16 @@ void AWebViewPopUp::hideMenu()
     stopAnimation();
     const double hidden = _header ? -_header->height() : 0;
     animate(HIDE_DELAY, HIDE_DURATION, hidden, 1, [this] { onHideMenuComplete(); });
+}
+
+void AWebViewPopUp::describeContent(const ContentPtr& content, bool shareable)
+{
+    if (!_header)
+        return;
+    if (content)
+        _header->setTitle(Resource::string(content->title.value_or(QString())));
+    _header->setContent(content);
+    _header->setShareable(shareable);
 }
 
 void AWebViewPopUp::endWithContentError()

@@ -87,6 +87,8 @@ protected:
     void endWithContentError();
     /// Closes the viewer for a page template that is not downloaded; while downloads run, says so.
     void endForMissingTemplate();
+    /// Gives the tool bar the content's title, the content and whether it may be shared.
+    void describeContent(const ContentPtr& content, bool shareable);
     /// The frame rate that the app had before the viewer.
     double savedFramerate() const { return _savedFramerate; }
 

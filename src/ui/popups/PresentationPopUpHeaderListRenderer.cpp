@@ -1,0 +1,54 @@
+#include "ui/popups/PresentationPopUpHeaderListRenderer.h"
+
+#include "core/Cache.h"
+#include "core/Resource.h"
+#include "core/Units.h"
+#include "models/SlideModel.h"
+#include "ui/kit/ViewItem.h"
+#include "ui/theme/ThemeImages.h"
+
+PresentationPopUpHeaderListRenderer::PresentationPopUpHeaderListRenderer(QQuickItem* parent)
+    : SimpleListRenderer(
+        ViewItem::moduleFile("Kestrova.Popups", "PresentationPopUpHeaderListRendererView.qml"), parent)
+    , _borderColor(QColor::fromRgb(Resource::color(BORDER_UP)))
+{}
+
+QUrl PresentationPopUpHeaderListRenderer::cornerSource() const
+{
+    return QUrl(ThemeImages::address(CORNER, _borderColor));
+}
+
+qreal PresentationPopUpHeaderListRenderer::inset() const
+{
+    return dip(INSET);
+}
+
+void PresentationPopUpHeaderListRenderer::commitData()
+{
+    _thumbSource.clear();
+    if (item().canConvert<SlideModel>()) {
+        const SlideModel slide = item().value<SlideModel>();
+        if (slide.thumb)
+            _thumbSource = Cache::getFileUrlByResKey(*slide.thumb).value_or(QString());
+    }
+    emit drawn();
+}
+
+void PresentationPopUpHeaderListRenderer::commitState()
+{
+    _borderColor =
+        QColor::fromRgb(Resource::color(isHover() || isSelected() || isPressed() ? BORDER_DOWN : BORDER_UP));
+    emit drawn();
+}
+
+QSizeF PresentationPopUpHeaderListRenderer::measure(bool needsWidth, bool needsHeight)
+{
+    Q_UNUSED(needsWidth)
+    Q_UNUSED(needsHeight)
+    return {width(), width() * 0.75};
+}
+
+void PresentationPopUpHeaderListRenderer::onViewMade()
+{
+    takeNoTouches(view());
+}
