@@ -52,7 +52,7 @@ void PresentationPopUpHeader::applySelection()
     _slides->setSelectedIndex(_selectedIndex);
     _applying = false;
     if (_selectedIndex != -1 && _strip)
-        QMetaObject::invokeMethod(_strip, "showSlide", Q_ARG(QVariant, _selectedIndex));
+        QMetaObject::invokeMethod(_strip, "showSlide", Q_ARG(int, _selectedIndex));
 }
 
 void PresentationPopUpHeader::onStripSelection()

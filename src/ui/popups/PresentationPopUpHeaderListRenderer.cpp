@@ -5,6 +5,7 @@
 #include "core/Units.h"
 #include "models/SlideModel.h"
 #include "ui/kit/ViewItem.h"
+#include "ui/popups/PresentationPopUpHeader.h"
 #include "ui/theme/ThemeImages.h"
 
 PresentationPopUpHeaderListRenderer::PresentationPopUpHeaderListRenderer(QQuickItem* parent)
@@ -43,8 +44,9 @@ void PresentationPopUpHeaderListRenderer::commitState()
 
 QSizeF PresentationPopUpHeaderListRenderer::measure(bool needsWidth, bool needsHeight)
 {
-    Q_UNUSED(needsWidth)
-    Q_UNUSED(needsHeight)
+    // In the strip the height is given; elsewhere the width.
+    if (needsWidth && !needsHeight)
+        return {height() * PresentationPopUpHeader::ITEM_RATIO, height()};
     return {width(), width() * 0.75};
 }
 

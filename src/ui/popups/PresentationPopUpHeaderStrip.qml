@@ -4,7 +4,7 @@ import Kestrova.Popups
 
 // The strip of slide thumbnails at the bottom of the presentation's tool bar, below the buttons.
 Item {
-    id: view
+    id: stripView
 
     required property PresentationPopUpHeader control
 
@@ -12,9 +12,9 @@ Item {
         strip.positionViewAtIndex(index, ListView.Contain);
     }
 
-    y: view.control.height - height
-    width: view.control.width
-    height: view.control.listHeight
+    y: stripView.control.height - height
+    width: stripView.control.width
+    height: stripView.control.listHeight
 
     VirtualList {
         id: strip
@@ -22,9 +22,9 @@ Item {
         anchors.fill: parent
         styleName: "presentationPopUpHeaderList"
         orientation: ListView.Horizontal
-        model: view.control.slides
+        model: stripView.control.slides
+        // Each thumbnail takes its width from the strip's height.
         delegate: PresentationPopUpHeaderListRenderer {
-            width: view.control.itemWidth
             height: ListView.view.height
         }
     }

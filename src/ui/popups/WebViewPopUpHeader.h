@@ -89,7 +89,6 @@ public:
         Print,
         Save,
     };
-    Q_ENUM(Event)
 
     static constexpr int SLIDER_MINIMUM = 1;
     static constexpr int SLIDER_MAXIMUM = 60;

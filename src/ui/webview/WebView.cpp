@@ -101,8 +101,10 @@ void WebView::callJs(const QString& method, const std::optional<QVariant>& param
     if (!page)
         return;
     const QString script = PageBridge::script(method, parameter, stringify, parameterForm());
-    // Run as a script, not loaded as a "javascript:" address, so that the page's address stays.
-    QMetaObject::invokeMethod(page, "runJavaScript", Q_ARG(QString, script));
+    // Run as a script, not loaded as a "javascript:" address, so that the page's address stays. A page
+    // of the web that lacks the function is no error of the app's.
+    QMetaObject::invokeMethod(page, "runJavaScript",
+                              Q_ARG(QString, "try { " + script + "; } catch (error) {}"));
 }
 
 void WebView::reload()
