@@ -34,11 +34,13 @@ const bool engineStarts = runBeforeApplication(&WebView::initializeEngine);
 QString appFolderFor(const QString& baseDomain)
 {
     const QString folder = scratchPath("app");
+    for (const QString& part : {QString("assets/kestrova"), QString("fonts")}) {
+        QDir().mkpath(folder + "/" + part);
+        const QString source = QString(KESTROVA_APP_FOLDER) + "/" + part;
+        for (const QString& name : QDir(source).entryList(QDir::Files))
+            EXPECT_TRUE(QFile::copy(source + "/" + name, folder + "/" + part + "/" + name));
+    }
     const QString assets = folder + "/assets/kestrova";
-    QDir().mkpath(assets);
-    const QString source = QString(KESTROVA_APP_FOLDER) + "/assets/kestrova";
-    for (const QString& name : QDir(source).entryList(QDir::Files))
-        EXPECT_TRUE(QFile::copy(source + "/" + name, assets + "/" + name));
     QFile file(assets + "/config.json");
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();

@@ -10,6 +10,12 @@ PresentationPopUpHeader::PresentationPopUpHeader(QQuickItem* parent)
     connect(_slides, &ItemListModel::selectionChanged, this, &PresentationPopUpHeader::onStripSelection);
 }
 
+PresentationPopUpHeader::~PresentationPopUpHeader()
+{
+    // Before the bar is half taken apart, so that the strip's bindings never see it so.
+    delete _strip;
+}
+
 void PresentationPopUpHeader::setPresentation(const std::optional<PresentationModel>& presentation)
 {
     _slides->setItems(presentation ? presentation->slides : QList<SlideModel>());

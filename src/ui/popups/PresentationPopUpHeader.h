@@ -23,6 +23,7 @@ public:
     static constexpr double ITEM_RATIO = 1.33;
 
     explicit PresentationPopUpHeader(QQuickItem* parent = nullptr);
+    ~PresentationPopUpHeader() override;
 
     /// Fills the strip with the presentation's slides; none empties it.
     void setPresentation(const std::optional<PresentationModel>& presentation);
@@ -46,7 +47,7 @@ private:
     void onStripSelection();
 
     TypedListModel<SlideModel>* _slides;
-    QQuickItem* _strip = nullptr;
+    QPointer<QQuickItem> _strip;
     int _selectedIndex = 0;
     bool _applying = false;
 };
