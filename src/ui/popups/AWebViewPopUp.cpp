@@ -208,9 +208,21 @@ void AWebViewPopUp::describeContent(const ContentPtr& content, bool shareable)
     _header->setShareable(shareable);
 }
 
+void AWebViewPopUp::showLoadingIndicator()
+{
+    _showsLoadingIndicator = true;
+    Environment::showLoadingIndicator();
+}
+
+void AWebViewPopUp::hideLoadingIndicator()
+{
+    _showsLoadingIndicator = false;
+    Environment::hideLoadingIndicator();
+}
+
 void AWebViewPopUp::endWithContentError()
 {
-    Environment::hideLoadingIndicator();
+    hideLoadingIndicator();
     close();
     UserInterface::instance().showAlert(
         {"dialog_title_pending_content", "dialog_description_pending_content", {}, false});
@@ -218,7 +230,7 @@ void AWebViewPopUp::endWithContentError()
 
 void AWebViewPopUp::endForMissingTemplate()
 {
-    Environment::hideLoadingIndicator();
+    hideLoadingIndicator();
     close();
     if (DownloadQueue::instance()->isRunning())
         UserInterface::instance().showAlert(
@@ -227,6 +239,9 @@ void AWebViewPopUp::endForMissingTemplate()
 
 void AWebViewPopUp::onClose()
 {
+    // Closed in the middle of its work.
+    if (_showsLoadingIndicator)
+        hideLoadingIndicator();
     _hideMenuOnFullScreenToggleTimeout.stop();
     if (_keyListener && Runtime::instance())
         Runtime::instance()->keys().stopListening(*_keyListener);

@@ -83,6 +83,9 @@ protected:
 
     void showMenu();
     void hideMenu();
+    /// The loading indicator, which the viewer's close takes down if it is still up.
+    void showLoadingIndicator();
+    void hideLoadingIndicator();
     /// Hides the loading indicator, closes the viewer and tells the user that the content is not there.
     void endWithContentError();
     /// Closes the viewer for a page template that is not downloaded; while downloads run, says so.
@@ -114,6 +117,7 @@ private:
     double _savedFramerate = 60;
     QColor _savedStageColor;
     bool _menuVisible = false;
+    bool _showsLoadingIndicator = false;
     bool _dataInvalid = false;
     bool _sizeInvalid = true;
     std::optional<KeyDispatcher::ListenerId> _keyListener;

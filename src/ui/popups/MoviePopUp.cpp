@@ -19,7 +19,7 @@ MoviePopUp::MoviePopUp(QQuickItem* parent)
     , _page(new TemplatePage(this))
 {
     connect(_page, &TemplatePage::finished, this, [this] {
-        Environment::hideLoadingIndicator();
+        hideLoadingIndicator();
         invalidateData();
     });
     connect(_page, &TemplatePage::failed, this, [this] { endWithContentError(); });
@@ -75,7 +75,7 @@ void MoviePopUp::commitData()
         endForMissingTemplate();
         return;
     }
-    Environment::showLoadingIndicator();
+    showLoadingIndicator();
     const std::optional<QString> key = resource();
     _page->build(*wrapper, [key](const QString& text) -> std::optional<QString> {
         const std::optional<QString> media =

@@ -32,7 +32,7 @@ PdfJsPopUp::PdfJsPopUp(QQuickItem* parent)
     , _page(new TemplatePage(this))
 {
     connect(_page, &TemplatePage::finished, this, [this] {
-        Environment::hideLoadingIndicator();
+        hideLoadingIndicator();
         invalidateData();
     });
     connect(_page, &TemplatePage::failed, this, [this] { endWithContentError(); });
@@ -113,7 +113,7 @@ void PdfJsPopUp::buildPage()
         return;
     }
     _building = true;
-    Environment::showLoadingIndicator();
+    showLoadingIndicator();
     if (const auto* pdf = std::get_if<PdfModel>(&*_document)) {
         const std::optional<QString> file =
             pdf->resource() ? Cache::getFileByResKey(*pdf->resource()) : std::nullopt;

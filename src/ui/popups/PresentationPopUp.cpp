@@ -47,7 +47,7 @@ PresentationPopUp::PresentationPopUp(QQuickItem* parent)
     , _fx(FxListScreen::FX_SLIDE)
 {
     connect(_builder, &PresentationPageBuilder::finished, this, [this] {
-        Environment::hideLoadingIndicator();
+        hideLoadingIndicator();
         invalidateData();
     });
     connect(_builder, &PresentationPageBuilder::failed, this, [this] { endWithContentError(); });
@@ -105,7 +105,7 @@ WebViewPopUpHeader* PresentationPopUp::createHeader()
 
 void PresentationPopUp::initialize()
 {
-    Environment::showLoadingIndicator();
+    showLoadingIndicator();
     AWebViewPopUp::initialize();
 }
 
@@ -163,7 +163,7 @@ void PresentationPopUp::handleCallback(const QString& function, const QString& p
         const QString address = parameter;
         _location.start(LOCATION_DELAY, [address] { UserInterface::instance().runAction("url#" + address); });
     } else if (function == "setconnectionstatus") {
-        Environment::hideLoadingIndicator();
+        hideLoadingIndicator();
         if (WebViewPopUpHeader* bar = header())
             bar->setRemoteActive(parameter == "1");
     }
@@ -276,13 +276,13 @@ void PresentationPopUp::startRemote()
     }));
     _remoteAnswer.append(connect(remote, &RemoteController::error, this, [this, stopListening] {
         stopListening();
-        Environment::hideLoadingIndicator();
+        hideLoadingIndicator();
         _remoteToken.reset();
         if (WebViewPopUpHeader* bar = header())
             bar->setRemoteActive(false);
     }));
     remote->setPresentation(token, _presentation->contentId);
-    Environment::showLoadingIndicator();
+    showLoadingIndicator();
 }
 
 void PresentationPopUp::stopRemote()
