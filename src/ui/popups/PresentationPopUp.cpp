@@ -58,7 +58,10 @@ void PresentationPopUp::setPresentation(const PresentationModel& presentation)
     _presentation = presentation;
     _content = Content::withId(presentation.contentId);
     _pageLoaded = false;
-    _builder->cancel();
+    // At once: the files are read while the viewer makes its page and its tool bar.
+    const int launch = launchPageIndex();
+    _builder->start({presentation.slides, presentation.replacements,
+                     launch > -1 ? std::optional<int>(launch) : std::nullopt, false});
     invalidateData();
 }
 
@@ -119,15 +122,7 @@ void PresentationPopUp::commitData()
         return;
     describeContent(_content, _content && _content->share);
     bar->setPrintable(_content && _content->share);
-    if (!_builder->pagePath()) {
-        if (_builder->isRunning())
-            return;
-        const int launch = launchPageIndex();
-        _builder->start({_presentation->slides, _presentation->replacements,
-                         launch > -1 ? std::optional<int>(launch) : std::nullopt, false});
-        return;
-    }
-    if (!_pageLoaded)
+    if (_builder->pagePath() && !_pageLoaded)
         load();
 }
 

@@ -50,6 +50,14 @@ QSizeF PresentationPopUpHeaderListRenderer::measure(bool needsWidth, bool needsH
     return {width(), width() * 0.75};
 }
 
+void PresentationPopUpHeaderListRenderer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    SimpleListRenderer::geometryChange(newGeometry, oldGeometry);
+    // As soon as the strip gives the height: the strip makes renderers only until its view is full.
+    if (newGeometry.height() != oldGeometry.height())
+        setImplicitWidth(newGeometry.height() * PresentationPopUpHeader::ITEM_RATIO);
+}
+
 void PresentationPopUpHeaderListRenderer::onViewMade()
 {
     takeNoTouches(view());

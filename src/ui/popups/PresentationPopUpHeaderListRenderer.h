@@ -37,6 +37,7 @@ protected:
     void commitState() override;
     QSizeF measure(bool needsWidth, bool needsHeight) override;
     void onViewMade() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     QString _thumbSource;

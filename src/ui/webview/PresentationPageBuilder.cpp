@@ -49,7 +49,7 @@ void PresentationPageBuilder::start(Request request)
     _text.clear();
     _missingReferences = 0;
     _running = true;
-    readNext();
+    readSlides();
 }
 
 void PresentationPageBuilder::cancel()
@@ -67,39 +67,49 @@ std::optional<QUrl> PresentationPageBuilder::pageUrl() const
     return QUrl::fromLocalFile(*_pagePath);
 }
 
-void PresentationPageBuilder::readNext()
+void PresentationPageBuilder::readSlides()
 {
-    ++_index;
-    if (_index >= _slides.size()) {
-        _index = -1;
-        _text = fillPlaceholders(_text, _request.replacements);
-        writePage();
-        return;
-    }
-    const SlideModel& slide = _slides.at(_index);
-    const std::optional<QString> path = slide.html ? Cache::getFileByResKey(*slide.html) : std::nullopt;
-    if (!path) {
-        trace("The slide file " + slide.html.value_or("(none)") + " is not downloaded");
-        fail(Failure::MissingFile);
-        return;
-    }
+    // The files are found here and read off the app thread in one go, in order: a page of hundreds of
+    // slides then costs no round trip per slide.
+    QList<std::optional<QString>> paths;
+    for (const SlideModel& slide : std::as_const(_slides))
+        paths.append(slide.html ? Cache::getFileByResKey(*slide.html) : std::nullopt);
     const auto cancelled = _cancelled;
-    offThread<std::optional<QByteArray>>(
-        this, [file = *path] { return readWhole(file); },
-        [this, cancelled](const std::optional<QByteArray>& bytes) {
-            if (!cancelled->load())
-                onSlideRead(bytes);
+    using Read = QList<std::optional<QByteArray>>;
+    offThread<Read>(
+        this,
+        [paths, cancelled] {
+            Read read;
+            for (const std::optional<QString>& path : paths)
+                read.append(path && !cancelled->load() ? readWhole(*path) : std::nullopt);
+            return read;
+        },
+        [this, paths, cancelled](const Read& read) {
+            if (cancelled->load())
+                return;
+            for (_index = 0; _index < _slides.size(); ++_index) {
+                if (!paths.at(_index)) {
+                    trace("The slide file " + _slides.at(_index).html.value_or("(none)")
+                          + " is not downloaded");
+                    fail(Failure::MissingFile);
+                    return;
+                }
+                if (!onSlideRead(read.at(_index)))
+                    return;
+            }
+            _index = -1;
+            _text = fillPlaceholders(_text, _request.replacements);
+            writePage();
         });
 }
 
-void PresentationPageBuilder::onSlideRead(const std::optional<QByteArray>& bytes)
+bool PresentationPageBuilder::onSlideRead(const std::optional<QByteArray>& bytes)
 {
     const SlideModel& slide = _slides.at(_index);
     if (!bytes) {
         // An unreadable slide is left out; the others still make a page.
         trace("Cannot read the slide file " + slide.html.value_or(QString()));
-        readNext();
-        return;
+        return true;
     }
     const auto pathOfKey = [](const QString& key) {
         return Cache::getFileUrlByResKey(key, {.nativePath = true, .fallbackToUrl = false});
@@ -110,12 +120,12 @@ void PresentationPageBuilder::onSlideRead(const std::optional<QByteArray>& bytes
         if (!asset) {
             trace("The slide asset " + *slide.asset + " is not downloaded");
             fail(Failure::MissingFile);
-            return;
+            return false;
         }
         text = replaceFirst(text, ASSET_TOKEN, fileAddress(*asset));
     }
     _text += text;
-    readNext();
+    return true;
 }
 
 void PresentationPageBuilder::writePage()

@@ -17,7 +17,7 @@ class PageWrite;
 #include <optional>
 
 /// Turns a presentation into one local page: reads the page templates "HTMLHEADER" and "HTMLFOOTER" and
-/// every slide file from the cache, one after the other and off the app thread, points the slides'
+/// every slide file from the cache, in order and off the app thread, points the slides'
 /// resource references at the downloaded files, fills in the placeholder values and the page tokens,
 /// and writes the page as "tmp{ms}.html" into the user folder. The page goes when the builder goes.
 class PresentationPageBuilder : public QObject
@@ -102,8 +102,9 @@ signals:
     void failed(PresentationPageBuilder::Failure failure);
 
 private:
-    void readNext();
-    void onSlideRead(const std::optional<QByteArray>& bytes);
+    void readSlides();
+    /// False when the build failed on the slide.
+    bool onSlideRead(const std::optional<QByteArray>& bytes);
     void writePage();
     void fail(Failure failure);
     void removePage();
