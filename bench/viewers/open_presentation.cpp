@@ -69,7 +69,8 @@ public:
 /// The local library server on a free port; its domain.
 QString startServer(QProcess& server)
 {
-    server.start(KESTROVA_BIN_FOLDER "/library-server", {"--port", "0"});
+    server.start(KESTROVA_BIN_FOLDER "/library-server",
+                 {"--port", "0", "--defaults", KESTROVA_APP_FOLDER "/assets/kestrova/default_data.json"});
     waitFor([&] { return server.canReadLine(); }, "the library server");
     const QString line = QString::fromUtf8(server.readLine());
     return line.section("baseDomain=", 1).section(' ', 0, 0).trimmed();

@@ -113,6 +113,9 @@ bool CalloutShellRoot::closeCallout()
 }
 
 ViewerStage::ViewerStage(const QString& device, bool signIn)
+    // As an edition's server does, it sends the edition's own texts, colours and formats first.
+    : _server(LibraryServer::Options{
+        {}, 0, {"--defaults", QString(KESTROVA_APP_FOLDER) + "/assets/kestrova/default_data.json"}})
 {
     allowWarning("No suitable graphics backend found");
     // The engine's word on its own error page, for a web page that cannot load offline.

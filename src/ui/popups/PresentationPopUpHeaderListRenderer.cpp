@@ -1,18 +1,34 @@
 #include "ui/popups/PresentationPopUpHeaderListRenderer.h"
 
 #include "core/Cache.h"
+#include "core/Environment.h"
 #include "core/Resource.h"
 #include "core/Units.h"
 #include "models/SlideModel.h"
 #include "ui/kit/ViewItem.h"
 #include "ui/popups/PresentationPopUpHeader.h"
+#include "ui/theme/DesktopScrollBar.h"
 #include "ui/theme/ThemeImages.h"
 
 PresentationPopUpHeaderListRenderer::PresentationPopUpHeaderListRenderer(QQuickItem* parent)
     : SimpleListRenderer(
         ViewItem::moduleFile("Kestrova.Popups", "PresentationPopUpHeaderListRendererView.qml"), parent)
     , _borderColor(QColor::fromRgb(Resource::color(BORDER_UP)))
-{}
+{
+    connect(this, &ItemRenderer::listChanged, this, [this] {
+        if (QQuickItem* strip = list())
+            connect(strip, &QQuickItem::heightChanged, this, &PresentationPopUpHeaderListRenderer::fitList,
+                    Qt::UniqueConnection);
+        fitList();
+    });
+}
+
+void PresentationPopUpHeaderListRenderer::fitList()
+{
+    // As high as the strip, less the desktop's scroll bar that runs below the thumbnails.
+    if (const QQuickItem* strip = list())
+        setHeight(strip->height() - (Environment::isDesktop() ? dip(DesktopScrollBar::THICKNESS) : 0));
+}
 
 QUrl PresentationPopUpHeaderListRenderer::cornerSource() const
 {

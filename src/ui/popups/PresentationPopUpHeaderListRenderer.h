@@ -40,6 +40,8 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    void fitList();
+
     QString _thumbSource;
     QColor _borderColor;
 };

@@ -23,10 +23,8 @@ Item {
         styleName: "presentationPopUpHeaderList"
         orientation: ListView.Horizontal
         model: stripView.control.slides
-        // Each thumbnail takes its width from the strip's height.
-        delegate: PresentationPopUpHeaderListRenderer {
-            height: ListView.view.height
-        }
+        // Each thumbnail takes its size from the strip's height.
+        delegate: PresentationPopUpHeaderListRenderer {}
     }
 
     // The wheel scrolls the strip sideways.
