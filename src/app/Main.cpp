@@ -7,6 +7,7 @@
 #include "core/Environment.h"
 #include "core/Tracker.h"
 #include "core/User.h"
+#include "core/UserInterface.h"
 #include "models/GenericModel.h"
 #include "models/PresentationModel.h"
 #include "models/ReplacementModel.h"
@@ -100,6 +101,9 @@ Main::Main()
 
 Main::~Main()
 {
+    // An open viewer's web page goes first, while the engines that it calls into are still there.
+    UserInterface::instance().closeViewer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _stage.reset();
     _engine.reset();
     _window.reset();

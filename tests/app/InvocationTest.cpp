@@ -5,6 +5,7 @@
 #include "ui/dialogs/ConfirmDialog.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
+#include "webview/EngineStart.h"
 
 #include <QRandomGenerator>
 
@@ -21,6 +22,7 @@ struct ServedApp
 {
     ServedApp()
     {
+        allowSoftwareDrawing();
         started = server.start();
         if (started)
             entry = std::make_unique<Entry>("desktop", layOutApp(server.baseDomain()));

@@ -6,8 +6,13 @@
 #include "ui/kit/ViewItem.h"
 
 PickerListRenderer::PickerListRenderer(QQuickItem* parent)
+    : PickerListRenderer(PADDING, PADDING, parent)
+{}
+
+PickerListRenderer::PickerListRenderer(double verticalPadding, double horizontalPadding, QQuickItem* parent)
     : SimpleListRenderer(ViewItem::moduleFile("Kestrova.Common", "PickerListRendererView.qml"), parent)
-    , _padding(dip(PADDING))
+    , _padding(dip(horizontalPadding))
+    , _verticalPadding(dip(verticalPadding))
 {
     const TextFormatLook up = TextFormats::look(FORMAT_UP);
     const TextFormatLook down = TextFormats::look(FORMAT_DOWN);
@@ -20,7 +25,12 @@ PickerListRenderer::PickerListRenderer(QQuickItem* parent)
 void PickerListRenderer::commitData()
 {
     // A row without an item shows no text, rather than a word for nothing.
-    _text = item().isValid() && !item().isNull() ? item().toString() : QString();
+    setText(item().isValid() && !item().isNull() ? item().toString() : QString());
+}
+
+void PickerListRenderer::setText(const QString& text)
+{
+    _text = text;
     emit drawn();
 }
 

@@ -18,6 +18,7 @@ class PickerListRenderer : public SimpleListRenderer
     /// Pressed or chosen.
     Q_PROPERTY(bool down READ isDown NOTIFY drawn)
     Q_PROPERTY(qreal padding READ padding CONSTANT)
+    Q_PROPERTY(qreal verticalPadding READ verticalPadding CONSTANT)
 
 public:
     /// The resources of the row's text formats.
@@ -34,12 +35,21 @@ public:
     const QFont& font() const { return _down ? _downFont : _upFont; }
     QColor textColor() const { return _down ? _downColor : _upColor; }
     bool isDown() const { return _down; }
+    /// Left and right of the text.
     qreal padding() const { return _padding; }
+    /// Above and below the text.
+    qreal verticalPadding() const { return _verticalPadding; }
 
 signals:
     void drawn();
 
 protected:
+    /// For rows with paddings of their own, in design pixels.
+    PickerListRenderer(double verticalPadding, double horizontalPadding, QQuickItem* parent);
+
+    /// The row's text; its item's text by default.
+    void setText(const QString& text);
+
     void commitData() override;
     void commitState() override;
     void onViewMade() override;
@@ -48,6 +58,7 @@ private:
     QString _text;
     bool _down = false;
     qreal _padding;
+    qreal _verticalPadding;
     QFont _upFont;
     QFont _downFont;
     QColor _upColor;

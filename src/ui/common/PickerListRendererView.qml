@@ -11,7 +11,7 @@ Item {
 
     anchors.fill: parent
     implicitWidth: label.implicitWidth + 2 * control.padding
-    implicitHeight: label.implicitHeight + 2 * control.padding
+    implicitHeight: label.implicitHeight + 2 * control.verticalPadding
 
     ToggleButton {
         objectName: "background"

@@ -2,10 +2,10 @@
 
 #include "ui/dialogs/DialogUserInterface.h"
 #include "ui/dialogs/LoadingIndicatorDialog.h"
+#include "ui/popups/Viewers.h"
 
 /// The app's user interface for the services, installed by the application root: the dialogs, the
-/// named actions, the root's callout and the desktop menu bar; the viewers join it with the parts that
-/// show them.
+/// viewers, the named actions, the root's callout and the desktop menu bar.
 class ShellUserInterface final : public DialogUserInterface
 {
 public:
@@ -15,4 +15,7 @@ public:
     void runAction(const QString& actionText) override;
     bool isCalloutOpen() const override;
     void clearMenuBar() override;
+    void openViewer(const ViewerRequest& request) override { Viewers::open(request); }
+    bool isViewerOpen() const override { return Viewers::isOpen(); }
+    void closeViewer() override { Viewers::close(); }
 };

@@ -98,7 +98,7 @@ void DesktopScrollBar::place()
 {
     if (!_list)
         return;
-    const double thickness = dip(24);
+    const double thickness = dip(THICKNESS);
     if (_vertical) {
         setPosition({_list->width() - thickness, 0});
         setSize({thickness, _list->height()});

@@ -19,6 +19,8 @@ class DesktopScrollBar : public ViewItem
 public:
     /// How far a step button or a wheel notch moves the list, in pixels.
     static constexpr double STEP = 40;
+    /// Across the bar, in design pixels.
+    static constexpr double THICKNESS = 24;
 
     /// On desktops, gives `list` (a Flickable, ListView or GridView) a vertical bar; elsewhere, or for no
     /// list, does nothing. Answers the bar, if any.

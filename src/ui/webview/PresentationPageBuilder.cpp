@@ -4,83 +4,23 @@
 #include "core/Environment.h"
 #include "models/PlainValue.h"
 #include "platform/Trace.h"
+#include "ui/webview/PageFiles.h"
+#include "ui/webview/TemplatePage.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QMutex>
-#include <QPromise>
 #include <QRegularExpression>
-#include <QThreadPool>
 
 #include <cmath>
 
-namespace {
-
-/// Runs `work` on the thread pool and hands its result to `done` on the app thread, unless `owner`
-/// has ended by then. The work touches nothing of the owner.
-template <typename T>
-void offThread(QObject* owner, std::function<T()> work, std::function<void(const T&)> done)
-{
-    auto* watcher = new QFutureWatcher<T>(owner);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done = std::move(done)] {
-        watcher->deleteLater();
-        done(watcher->result());
-    });
-    auto promise = std::make_shared<QPromise<T>>();
-    watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
-        promise->start();
-        promise->addResult(work());
-        promise->finish();
-    });
-}
-
-void removeOffThread(const QString& path)
-{
-    QThreadPool::globalInstance()->start([path] {
-        if (QFile::exists(path) && !QFile::remove(path))
-            trace("Cannot delete the page " + path);
-    });
-}
-
-std::optional<QByteArray> readWhole(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QFile::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
-QString replaceFirst(QString text, const QString& token, const QString& value)
-{
-    const qsizetype at = text.indexOf(token);
-    if (at >= 0)
-        text.replace(at, token.size(), value);
-    return text;
-}
-
-} // namespace
-
-/// The page's write, as the file work and the builder both see it: whichever of the two learns last
-/// that the write is over and the build was dropped deletes the page.
-struct PresentationPageBuilder::Job
-{
-    QMutex mutex;
-    bool written = false;
-    bool dropped = false;
-};
+using PageFiles::offThread;
+using PageFiles::readWhole;
+using PageFiles::removeOffThread;
+using PageFiles::replaceFirst;
 
 PresentationPageBuilder::Tokens PresentationPageBuilder::Tokens::current(std::optional<int> launchIndex,
                                                                          bool editing)
 {
-    const QString platform = Environment::isIos() ? "ios" : Environment::isDesktop() ? "win/mac" : "android";
-    return Tokens{platform, Environment::appVersion(), launchIndex, editing};
+    return Tokens{TemplatePage::platformToken(), Environment::appVersion(), launchIndex, editing};
 }
 
 PresentationPageBuilder::PresentationPageBuilder(QObject* parent)
@@ -109,7 +49,7 @@ void PresentationPageBuilder::start(Request request)
     _text.clear();
     _missingReferences = 0;
     _running = true;
-    readNext();
+    readSlides();
 }
 
 void PresentationPageBuilder::cancel()
@@ -127,39 +67,49 @@ std::optional<QUrl> PresentationPageBuilder::pageUrl() const
     return QUrl::fromLocalFile(*_pagePath);
 }
 
-void PresentationPageBuilder::readNext()
+void PresentationPageBuilder::readSlides()
 {
-    ++_index;
-    if (_index >= _slides.size()) {
-        _index = -1;
-        _text = fillPlaceholders(_text, _request.replacements);
-        writePage();
-        return;
-    }
-    const SlideModel& slide = _slides.at(_index);
-    const std::optional<QString> path = slide.html ? Cache::getFileByResKey(*slide.html) : std::nullopt;
-    if (!path) {
-        trace("The slide file " + slide.html.value_or("(none)") + " is not downloaded");
-        fail(Failure::MissingFile);
-        return;
-    }
+    // The files are found here and read off the app thread in one go, in order: a page of hundreds of
+    // slides then costs no round trip per slide.
+    QList<std::optional<QString>> paths;
+    for (const SlideModel& slide : std::as_const(_slides))
+        paths.append(slide.html ? Cache::getFileByResKey(*slide.html) : std::nullopt);
     const auto cancelled = _cancelled;
-    offThread<std::optional<QByteArray>>(
-        this, [file = *path] { return readWhole(file); },
-        [this, cancelled](const std::optional<QByteArray>& bytes) {
-            if (!cancelled->load())
-                onSlideRead(bytes);
+    using Read = QList<std::optional<QByteArray>>;
+    offThread<Read>(
+        this,
+        [paths, cancelled] {
+            Read read;
+            for (const std::optional<QString>& path : paths)
+                read.append(path && !cancelled->load() ? readWhole(*path) : std::nullopt);
+            return read;
+        },
+        [this, paths, cancelled](const Read& read) {
+            if (cancelled->load())
+                return;
+            for (_index = 0; _index < _slides.size(); ++_index) {
+                if (!paths.at(_index)) {
+                    trace("The slide file " + _slides.at(_index).html.value_or("(none)")
+                          + " is not downloaded");
+                    fail(Failure::MissingFile);
+                    return;
+                }
+                if (!onSlideRead(read.at(_index)))
+                    return;
+            }
+            _index = -1;
+            _text = fillPlaceholders(_text, _request.replacements);
+            writePage();
         });
 }
 
-void PresentationPageBuilder::onSlideRead(const std::optional<QByteArray>& bytes)
+bool PresentationPageBuilder::onSlideRead(const std::optional<QByteArray>& bytes)
 {
     const SlideModel& slide = _slides.at(_index);
     if (!bytes) {
         // An unreadable slide is left out; the others still make a page.
         trace("Cannot read the slide file " + slide.html.value_or(QString()));
-        readNext();
-        return;
+        return true;
     }
     const auto pathOfKey = [](const QString& key) {
         return Cache::getFileUrlByResKey(key, {.nativePath = true, .fallbackToUrl = false});
@@ -170,51 +120,25 @@ void PresentationPageBuilder::onSlideRead(const std::optional<QByteArray>& bytes
         if (!asset) {
             trace("The slide asset " + *slide.asset + " is not downloaded");
             fail(Failure::MissingFile);
-            return;
+            return false;
         }
         text = replaceFirst(text, ASSET_TOKEN, fileAddress(*asset));
     }
     _text += text;
-    readNext();
+    return true;
 }
 
 void PresentationPageBuilder::writePage()
 {
     const QString text = replaceTokens(_text, Tokens::current(_request.launchIndex, _request.editing));
     _text.clear();
-    const QByteArray bytes = text.toUtf8();
-    const QDir folder(Cache::userPath());
-    const auto job = std::make_shared<Job>();
     const auto cancelled = _cancelled;
-    // Named by the time; a page of the same millisecond takes the next free one.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    offThread<std::optional<QString>>(
-        this,
-        [folder, bytes, now, job]() -> std::optional<QString> {
-            for (qint64 stamp = now; stamp < now + 100; ++stamp) {
-                QFile file(folder.filePath(QString("tmp%1.html").arg(stamp)));
-                if (!file.open(QFile::WriteOnly | QFile::NewOnly)) {
-                    if (file.exists())
-                        continue;
-                    return std::nullopt;
-                }
-                const bool written = file.write(bytes) == bytes.size() && file.flush();
-                file.close();
-                const QMutexLocker lock(&job->mutex);
-                job->written = true;
-                if (!written || job->dropped) {
-                    file.remove();
-                    return std::nullopt;
-                }
-                return file.fileName();
-            }
-            return std::nullopt;
-        },
-        [this, cancelled, job](const std::optional<QString>& path) {
+    _write = std::make_unique<PageFiles::PageWrite>(
+        this, Cache::userPath(), text.toUtf8(), [this, cancelled](const std::optional<QString>& path) {
             if (cancelled->load())
                 return;
-            _dropWrite = nullptr;
             _pagePath = path;
+            _write.reset();
             if (!path) {
                 trace("Cannot write the presentation page");
                 fail(Failure::Write);
@@ -228,12 +152,6 @@ void PresentationPageBuilder::writePage()
             _running = false;
             emit finished(QUrl::fromLocalFile(*path));
         });
-    // Should the build be dropped before the write is over, the write deletes its own page.
-    _dropWrite = [job] {
-        const QMutexLocker lock(&job->mutex);
-        job->dropped = true;
-        return job->written;
-    };
 }
 
 void PresentationPageBuilder::fail(Failure failure)
@@ -248,12 +166,7 @@ void PresentationPageBuilder::fail(Failure failure)
 void PresentationPageBuilder::removePage()
 {
     // A write under way deletes its page itself once it learns that the build was dropped.
-    if (_dropWrite) {
-        const bool written = _dropWrite();
-        _dropWrite = nullptr;
-        if (!written)
-            return;
-    }
+    _write.reset();
     if (_pagePath) {
         removeOffThread(*_pagePath);
         _pagePath.reset();

@@ -7,13 +7,17 @@
 #include <QString>
 #include <QUrl>
 
+namespace PageFiles {
+class PageWrite;
+}
+
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 
 /// Turns a presentation into one local page: reads the page templates "HTMLHEADER" and "HTMLFOOTER" and
-/// every slide file from the cache, one after the other and off the app thread, points the slides'
+/// every slide file from the cache, in order and off the app thread, points the slides'
 /// resource references at the downloaded files, fills in the placeholder values and the page tokens,
 /// and writes the page as "tmp{ms}.html" into the user folder. The page goes when the builder goes.
 class PresentationPageBuilder : public QObject
@@ -98,10 +102,9 @@ signals:
     void failed(PresentationPageBuilder::Failure failure);
 
 private:
-    struct Job;
-
-    void readNext();
-    void onSlideRead(const std::optional<QByteArray>& bytes);
+    void readSlides();
+    /// False when the build failed on the slide.
+    bool onSlideRead(const std::optional<QByteArray>& bytes);
     void writePage();
     void fail(Failure failure);
     void removePage();
@@ -113,8 +116,7 @@ private:
     int _missingReferences = 0;
     bool _running = false;
     std::optional<QString> _pagePath;
-    /// Tells a write under way that the build was dropped; true when the write was already over.
-    std::function<bool()> _dropWrite;
+    std::unique_ptr<PageFiles::PageWrite> _write;
     /// Shared with the file work under way, which drops its result once the build has moved on.
     std::shared_ptr<std::atomic_bool> _cancelled;
 };

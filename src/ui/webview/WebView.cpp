@@ -3,6 +3,8 @@
 #include "core/Assets.h"
 #include "core/Environment.h"
 #include "platform/Trace.h"
+#include "platform/device/PrintService.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/system/SystemOpener.h"
 #include "ui/webview/LocalFileGuard.h"
 #include "ui/webview/WebViewSnapshot.h"
@@ -99,8 +101,10 @@ void WebView::callJs(const QString& method, const std::optional<QVariant>& param
     if (!page)
         return;
     const QString script = PageBridge::script(method, parameter, stringify, parameterForm());
-    // Run as a script, not loaded as a "javascript:" address, so that the page's address stays.
-    QMetaObject::invokeMethod(page, "runJavaScript", Q_ARG(QString, script));
+    // Run as a script, not loaded as a "javascript:" address, so that the page's address stays. A page
+    // of the web that lacks the function is no error of the app's.
+    QMetaObject::invokeMethod(page, "runJavaScript",
+                              Q_ARG(QString, "try { " + script + "; } catch (error) {}"));
 }
 
 void WebView::reload()
@@ -135,8 +139,13 @@ bool WebView::isHistoryForwardEnabled() const
 
 bool WebView::print(QQuickItem* anchor)
 {
-    Q_UNUSED(anchor)
-    return false;
+    // Only the mobile engine prints; the device's print dialog takes the page's document.
+    Runtime* runtime = Runtime::instance();
+    PrintService* printer = runtime && Environment::isIos() ? runtime->device().print() : nullptr;
+    if (!printer || _url.isEmpty())
+        return false;
+    const QPointF corner = anchor ? anchor->mapToScene({0, 0}) : QPointF();
+    return printer->print(_url, QRectF(corner, QSizeF(PRINT_ANCHOR_WIDTH, PRINT_ANCHOR_HEIGHT)));
 }
 
 void WebView::assignFocus()

@@ -30,6 +30,9 @@ class WebView : public ViewItem
 
 public:
     static constexpr auto KIND = "WebView";
+    /// The rectangle at which the print dialog stands.
+    static constexpr double PRINT_ANCHOR_WIDTH = 320;
+    static constexpr double PRINT_ANCHOR_HEIGHT = 240;
 
     /// Fixed for the life of the view. Zoom, bounce and long press concern the mobile engine only.
     struct Options
@@ -74,7 +77,8 @@ public:
     void historyForward();
     bool isHistoryBackEnabled() const;
     bool isHistoryForwardEnabled() const;
-    /// The desktop's engine has no print dialog of its own: false, nothing happens.
+    /// Opens the device's print dialog for the page's document, placed at the anchor's top-left corner;
+    /// false, and nothing happens, where the device's engine cannot print (everywhere but iOS).
     bool print(QQuickItem* anchor);
     /// Gives the keyboard to the page.
     void assignFocus();

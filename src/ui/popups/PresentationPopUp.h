@@ -1,0 +1,76 @@
+#pragma once
+
+#include "models/PresentationModel.h"
+#include "ui/popups/AWebViewPopUp.h"
+#include "ui/popups/PresentationPopUpHeader.h"
+#include "ui/webview/PresentationPageBuilder.h"
+
+/// Shows an HTML presentation full screen and drives its page: builds the page of its slides, tells it
+/// the slide to show and the settings of autoplay, shuffle and the transition effect, tracks the slides
+/// viewed, and follows the page's reports of the slide it shows, of links and of the remote control. A
+/// presentation displaced by another viewer opens again at the slide it showed.
+class PresentationPopUp : public AWebViewPopUp
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Use PresentationPopUp::show")
+
+public:
+    /// The page's link opens a moment after the page asked.
+    static constexpr Clock::Duration LOCATION_DELAY = std::chrono::milliseconds(250);
+
+    /// Opens a viewer for the presentation, in place of the current one.
+    static PresentationPopUp* show(const PresentationModel& presentation);
+
+    /// The slide at which the next presentation opens; -1 for the first.
+    static int launchPageIndex();
+    static void setLaunchPageIndex(int index);
+
+    const std::optional<PresentationModel>& presentation() const { return _presentation; }
+    void setPresentation(const PresentationModel& presentation);
+    int lastSlideIndex() const { return _lastSlideIndex; }
+    const QString& trackingGroup() const { return _trackingGroup; }
+    /// The settings that the page gets when the tool bar has gone: "autoPlayDelay", "shuffle", "fx".
+    QVariantMap settings() const;
+    PresentationPopUpHeader* presentationHeader() const;
+    /// The page that was built, while it is there.
+    std::optional<QUrl> pageUrl() const { return _builder->pageUrl(); }
+
+    std::optional<QString> getRestoredContentId() override;
+
+protected:
+    explicit PresentationPopUp(QQuickItem* parent = nullptr);
+
+    WebView* createWebView() override;
+    WebViewPopUpHeader* createHeader() override;
+    void initialize() override;
+    void commitData() override;
+    void handleCallback(const QString& function, const QString& parameter) override;
+    void onDelegatedKeyboardKey(int keyCode) override;
+    void onWebViewComplete() override;
+    void onHideMenuComplete() override;
+    void onWebViewPopUpHeaderEvent(WebViewPopUpHeader::Event event, int value) override;
+    void onClose() override;
+
+private:
+    bool isCustom() const { return _presentation && _presentation->isCustom; }
+    void load();
+    void trackSlide(int index);
+    void showSlide(int index);
+    void startRemote();
+    void stopRemote();
+    void print();
+
+    std::optional<PresentationModel> _presentation;
+    ContentPtr _content;
+    PresentationPageBuilder* _builder;
+    bool _pageLoaded = false;
+    QString _trackingGroup;
+    int _lastSlideIndex = 0;
+    int _autoPlayDelay = 0;
+    bool _shuffleEnabled = false;
+    QString _fx;
+    std::optional<QString> _remoteToken;
+    QList<QMetaObject::Connection> _remoteAnswer;
+    Timer _location;
+};

@@ -1,0 +1,146 @@
+#include "ViewerStage.h"
+#include "core/Cache.h"
+#include "core/ResetController.h"
+#include "support/Test.h"
+#include "ui/popups/MoviePopUp.h"
+#include "ui/popups/PresentationPopUp.h"
+#include "ui/popups/UrlPopUp.h"
+#include "ui/popups/Viewers.h"
+
+#include <QDir>
+
+namespace {
+
+/// What the player of the movie page holds, once it has read the file's first frame.
+std::optional<QString> playerState(ViewerStage& stage, AWebViewPopUp* viewer)
+{
+    std::optional<QString> state;
+    (void)waitUntil(
+        [&] {
+            state = stage.probe(
+                viewer, "(function () { var p = document.getElementById('player');"
+                        " return p.readyState >= 1 ? p.src.slice(0, 7) + ' ' + Math.round(p.duration) : '';"
+                        " })()");
+            if (state && state->isEmpty())
+                (void)waitUntil([] { return false; }, 200ms);
+            return state && !state->isEmpty();
+        },
+        20s);
+    return state;
+}
+
+} // namespace
+
+TEST(MediaViewer, PlaysTheMovieAndTheSoundFromTheUsersFilesAndLeavesNoPage)
+{
+    ViewerStage stage("desktop");
+    ASSERT_TRUE(Content::view(Content::withId("movie_turbine")));
+    auto* movie = stage.current<MoviePopUp>();
+    ASSERT_NE(movie, nullptr);
+    PageWatch page(movie);
+    ASSERT_TRUE(page.waitForLoad());
+    const QString text = QString::fromUtf8(readFile(movie->pageUrl()->toLocalFile()));
+    EXPECT_TRUE(text.contains("var qyvPlatform = \"win/mac\";"));
+    EXPECT_TRUE(text.contains("var qyvAppVersion = 2;"));
+    EXPECT_EQ(playerState(stage, movie), "file:// 4");
+    EXPECT_EQ(movie->header()->buttons() & WebViewPopUpHeader::AutoPlay, 0);
+
+    // The sound takes the movie's place, which ends its viewing.
+    ASSERT_TRUE(Content::view(Content::withId("sound_welcome")));
+    auto* sound = stage.current<MoviePopUp>();
+    ASSERT_NE(sound, movie);
+    EXPECT_TRUE(ViewerStage::tracked().contains("290 movie_turbine"));
+    PageWatch soundPage(sound);
+    ASSERT_TRUE(soundPage.waitForLoad());
+    EXPECT_TRUE(playerState(stage, sound).value_or("").startsWith("file://"));
+    sound->close();
+    EXPECT_TRUE(ViewerStage::tracked().contains("290 sound_welcome"));
+    // The displaced movie comes back, and goes with its page.
+    ASSERT_SOON(stage.current<MoviePopUp>() != nullptr);
+    Viewers::close();
+    ASSERT_SOON(AFullScreenPopUp::currentInstance() == nullptr);
+    ASSERT_SOON(ViewerStage::temporaryPages().isEmpty());
+}
+
+TEST(ViewerSlot, AResetClosesTheViewerAndDropsTheReopeningOfTheOneItDisplaced)
+{
+    ViewerStage stage("android-tablet");
+    ASSERT_TRUE(Content::view(Content::withId("pres_pitch")));
+    auto* presentation = stage.current<PresentationPopUp>();
+    PageWatch page(presentation);
+    ASSERT_TRUE(page.waitForLoad());
+    ASSERT_NE(UrlPopUp::showAddress("https://valdoro.example/help"), nullptr);
+    EXPECT_EQ(stage.runtime().lifecycle().idleMode(), IdleMode::KeepAwake);
+
+    ResetController::instance()->reset(ResetMode::KeepFiles);
+    EXPECT_EQ(AFullScreenPopUp::currentInstance(), nullptr);
+    (void)waitUntil([] { return false; }, AFullScreenPopUp::REOPEN_DELAY * 3);
+    EXPECT_EQ(AFullScreenPopUp::currentInstance(), nullptr);
+    EXPECT_EQ(stage.runtime().lifecycle().idleMode(), IdleMode::Normal);
+    ASSERT_SOON(ViewerStage::temporaryPages().isEmpty());
+
+    // Without a reset, the web page gives the presentation back; one opened by the action is not
+    // itself reopened.
+    ASSERT_TRUE(Content::view(Content::withId("pres_pitch")));
+    UrlPopUp* web = UrlPopUp::showAddress("https://valdoro.example/help");
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->getRestoredContentId(), std::nullopt);
+    web->close();
+    ASSERT_SOON(stage.current<PresentationPopUp>() != nullptr);
+}
+
+TEST(ViewerSlot, TheBackKeyTogglesTheToolBarAndNeverReachesTheScreensBehind)
+{
+    ViewerStage stage("android-phone");
+    int behind = 0;
+    QObject context;
+    stage.runtime().keys().listen(KeyPriorities::STARTSCREEN, &context, [&](KeyEvent& event) {
+        if (!event.isHandled())
+            ++behind;
+    });
+    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
+    auto* viewer = stage.current<PresentationPopUp>();
+    PageWatch page(viewer);
+    ASSERT_TRUE(page.waitForLoad());
+    // Escape is the phone's Back key here.
+    stage.scene().key(Qt::Key_Escape);
+    ASSERT_SOON(viewer->menuVisible() && viewer->header()->y() == 0);
+    stage.scene().keepScreenshot("presentation-viewer-phone");
+    stage.scene().key(Qt::Key_Escape);
+    ASSERT_SOON(!viewer->menuVisible() && !viewer->webView()->isFreezed());
+    EXPECT_EQ(behind, 0);
+    EXPECT_EQ(stage.current<PresentationPopUp>(), viewer);
+}
+
+TEST(ViewerSlot, BadPageCallsAMissingSlideAndClosingInTheBuildLeaveNothingBehind)
+{
+    ViewerStage stage("desktop");
+    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
+    auto* viewer = stage.current<PresentationPopUp>();
+    PageWatch page(viewer);
+    ASSERT_TRUE(page.waitForLoad());
+    // Calls that make no sense move nothing and stop nothing.
+    for (const char* call : {"zhk:setPageIndex:abc", "zhk:setPageIndex:99", "zhk:setKeyCode:x",
+                             "zhk:", "zhk:setConnectionStatus", "zhk:setPageIndex:-2"})
+        stage.probe(viewer, QString("(function () { location.href = '%1'; return 1; })()").arg(call));
+    EXPECT_EQ(viewer->lastSlideIndex(), -2);
+    EXPECT_EQ(viewer->presentationHeader()->selectedIndex(), -1);
+    EXPECT_EQ(stage.current<PresentationPopUp>(), viewer);
+
+    // Closed while its page is still being built: no page stays, nor the loading dialog.
+    viewer->close();
+    ASSERT_TRUE(Content::view(Content::withId("pres_pitch")));
+    Viewers::close();
+    ASSERT_SOON(ViewerStage::temporaryPages().isEmpty());
+    EXPECT_EQ(stage.ui().loadingDialog(), nullptr);
+
+    // A slide whose file went closes the viewer with the pending-content alert.
+    const ContentPtr breeze = Content::withId("pres_breeze");
+    ASSERT_TRUE(
+        QFile::remove(*Cache::getFileByResKey(*breeze->dataAs<PresentationModel>()->slides.at(2).html)));
+    ASSERT_TRUE(Content::view(breeze));
+    ASSERT_SOON(AFullScreenPopUp::currentInstance() == nullptr);
+    EXPECT_THAT(stage.ui().alerts, testing::ElementsAre("dialog_title_pending_content"));
+    EXPECT_EQ(stage.ui().loadingDialog(), nullptr);
+    EXPECT_TRUE(ViewerStage::temporaryPages().isEmpty());
+}
