@@ -23,6 +23,7 @@
 #include "ui/controls/ViewPortShift.h"
 #include "ui/dialogs/ADialog.h"
 #include "ui/dialogs/AlertDialog.h"
+#include "ui/dialogs/DialogEvents.h"
 #include "ui/kit/ModalOverlay.h"
 #include "ui/kit/PopUpManager.h"
 #include "ui/menubar/NativeMenuBar.h"
@@ -201,6 +202,13 @@ void KRV::onAssetsLoaded()
     });
 
     connect(&Runtime::instance()->lifecycle(), &AppLifecycle::activated, this, &KRV::onActivated);
+    // While the PIN lock asks, nothing acts behind it: the menu bar offers exit alone, and an invocation
+    // waits until the lock is answered.
+    connect(DialogEvents::instance(), &DialogEvents::appHeldChanged, this, [this](bool held) {
+        NativeMenuBar::instance()->setOnlyExit(held);
+        if (!held)
+            handlePendingInvokeArgs();
+    });
     showFirstDialog();
     emit ready();
 }
