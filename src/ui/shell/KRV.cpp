@@ -562,7 +562,8 @@ void KRV::onNetworkChange()
         downloads->unpause();
         return;
     }
-    if (downloads->isRunning()) {
+    // The queue follows the network itself and may have paused already when the root hears of the loss.
+    if (downloads->isRunning() || downloads->isPaused()) {
         if (!ADialog::focusedDialog()) {
             _networkAlert = AlertDialog::create("dialog_title_no_connection_update_paused",
                                                 "dialog_description_no_connection_update_paused");
