@@ -18,6 +18,8 @@ struct UserMessage
     QStringList arguments;
     /// The backdrop hides the app entirely.
     bool opaque = false;
+    /// The atlas texture of the dialog's icon; empty for the one of its kind.
+    QString icon = {};
 };
 
 /// Which full-screen viewer shows a content.

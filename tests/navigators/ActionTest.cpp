@@ -121,7 +121,8 @@ TEST(Action, AnUpdateAsksByTheNetworkItHas)
     Action::handleAction("update");
     ASSERT_TRUE(library.ui.answerConfirm(true));
     EXPECT_EQ(library.ui.calls.last(),
-              "confirm dialog_title_no_wifi / dialog_description_no_wifi [dialog_button_continue, ]");
+              "confirm dialog_title_no_wifi / dialog_description_no_wifi [dialog_button_continue, ] "
+              "dialog_icon_alert");
     ASSERT_TRUE(library.ui.answerConfirm(false));
     EXPECT_EQ(resets.count(), 0);
 

@@ -6,6 +6,8 @@
 #include "ui/dialogs/ADialog.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/kit/Callout.h"
+#include "ui/menubar/NativeMenuBar.h"
+#include "ui/shell/InvokeArgs.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/shell/PinDialog.h"
@@ -117,4 +119,33 @@ TEST(Pin, NothingOpensAboveThePinDialogAndWhatWaitsShowsAfterIt)
     EXPECT_FALSE(ADialog::isAppHeld());
     app.press("okButton");
     EXPECT_TRUE(answered);
+}
+
+TEST(Pin, AnInvocationWaitsForTheAnswerAndTheMenuBarOffersOnlyExitMeanwhile)
+{
+    LockedApp locked("2468");
+    ShellApp& app = locked.app;
+    NativeMenuBar* bar = NativeMenuBar::instance();
+    const auto commands = [bar] {
+        QStringList names;
+        for (const NativeMenuBar::Menu& menu : bar->shownMenus()) {
+            for (const NativeMenuBar::Command& command : menu.commands) {
+                if (!command.isSeparator())
+                    names.append(command.name);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(commands(), QStringList{NativeMenuBar::CMD_EXIT});
+
+    // As a second start hands it over: kept, since the root does not take it behind the lock.
+    PendingInvocation::set(InvokeArgs::fromArguments({"kestrova://open?content=pdf_breeze_sheet"}));
+    EXPECT_FALSE(KRV::instance()->handleInvokeArgs(*PendingInvocation::get()));
+    EXPECT_TRUE(tracedLines().filter("View content").isEmpty());
+
+    app.scene->type("2468");
+    ASSERT_TRUE(waitUntil([&] { return locked.pinDialog() == nullptr; }, 3s));
+    EXPECT_EQ(tracedLines().filter("View content").join('\n'), "View content pdf_breeze_sheet");
+    EXPECT_EQ(PendingInvocation::get(), std::nullopt);
+    EXPECT_TRUE(commands().contains(NativeMenuBar::CMD_LOGOUT));
 }

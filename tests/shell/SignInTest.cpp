@@ -3,11 +3,16 @@
 #include "shell/ShellApp.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
+#include "ui/common/CustomNativeTextEditor.h"
 #include "ui/screens/navigators/CalloutHeader.h"
 #include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
+#include "ui/theme/ATheme.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QKeyEvent>
 #include <QPointer>
 
 class SignIn : public testing::TestWithParam<const char*>
@@ -60,11 +65,41 @@ TEST(SignInError, AWrongPasswordShowsTheErrorThenTheFormWithTheNameKept)
     // The server's error is a text of the edition's.
     EXPECT_EQ(app.loginDialog()->errorText(), LoginDialog::text("be_error_user_not_found"));
     EXPECT_NE(app.loginDialog()->errorText(), LoginDialog::text(LoginDialog::DEFAULT_ERROR));
+    // Drawn in the edition's own font, though its format names none.
+    EXPECT_EQ(app.inTop("errorText")->property("font").value<QFont>().family(),
+              ATheme::fontFamily(ATheme::FONT_NAME));
     app.scene->keepScreenshot("login-error");
 
     ASSERT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
     EXPECT_EQ(app.loginDialog()->username(), "anna.lind");
     EXPECT_EQ(app.loginDialog()->password(), "");
+}
+
+TEST(SignInKeys, OnAPhoneTheSoftKeyboardsNextKeyMovesOnAndSignsInWhileTabOnlyLeavesThePassword)
+{
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    ShellApp app("android-phone", server.baseDomain());
+    ASSERT_TRUE(app.passIntro());
+    // The soft keyboard's next key, which has no text.
+    const auto next = [&] {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, CustomNativeTextEditor::KEY_CODE_NEXT, Qt::NoModifier);
+            QCoreApplication::sendEvent(app.scene->window().activeFocusItem(), &event);
+        }
+    };
+
+    app.scene->type("anna.lind");
+    next();
+    ASSERT_TRUE(waitUntil([&] { return app.hasFocus("password"); }, 3s));
+    app.scene->type("harbour-light");
+    app.scene->key(Qt::Key_Tab);
+    EXPECT_EQ(app.loginDialog()->screen(), LoginDialog::Screen::Form);
+    EXPECT_EQ(app.loginDialog()->password(), "harbour-light");
+    app.scene->click(app.inTop("password"));
+    next();
+    EXPECT_EQ(app.loginDialog()->screen(), LoginDialog::Screen::Loading);
+    ASSERT_TRUE(waitUntil([] { return KRV::instance()->contentReady(); }, 30s));
 }
 
 class Routing : public testing::TestWithParam<const char*>

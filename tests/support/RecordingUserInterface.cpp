@@ -22,8 +22,11 @@ void RecordingUserInterface::showAlert(const UserMessage& message, std::function
 void RecordingUserInterface::showConfirm(const UserMessage& message, const QString& okLabelKey,
                                          const QString& cancelLabelKey, std::function<void(bool)> answer)
 {
-    calls.append(QString("confirm %1 / %2 [%3, %4]")
-                     .arg(message.titleKey, message.descriptionKey, okLabelKey, cancelLabelKey));
+    QString line = QString("confirm %1 / %2 [%3, %4]")
+                       .arg(message.titleKey, message.descriptionKey, okLabelKey, cancelLabelKey);
+    if (!message.icon.isEmpty())
+        line += " " + message.icon;
+    calls.append(line);
     openQuestions.push_back(std::move(answer));
 }
 

@@ -204,9 +204,12 @@ TEST(DialogUserInterface, ShowsOneLoadingDialogAtATimeAndAnswersTheServices)
     EXPECT_EQ(dialogsShown(), 0);
 
     std::optional<bool> answer;
-    UserInterface::instance().showConfirm({"dialog_title_no_wifi", "dialog_description_no_wifi", {}, false},
-                                          "", "dialog_button_cancel", [&](bool ok) { answer = ok; });
+    UserInterface::instance().showConfirm(
+        {"dialog_title_no_wifi", "dialog_description_no_wifi", {}, false, ADialog::ICON_ALERT}, "",
+        "dialog_button_cancel", [&](bool ok) { answer = ok; });
     app.settle();
+    EXPECT_EQ(ADialog::focusedDialog()->icon(), ADialog::ICON_ALERT)
+        << "the message's icon over the question's";
     app.scene().key(Qt::Key_Escape);
     EXPECT_EQ(answer, false);
 

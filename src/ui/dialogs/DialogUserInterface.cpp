@@ -17,6 +17,8 @@ Dialog* withTexts(Dialog* dialog, const UserMessage& message)
     dialog->setDescription(description, format);
     if (message.opaque)
         dialog->setBackgroundAlpha(1);
+    if (!message.icon.isEmpty())
+        dialog->setIcon(message.icon);
     return dialog;
 }
 

@@ -23,6 +23,7 @@
 #include "ui/controls/ViewPortShift.h"
 #include "ui/dialogs/ADialog.h"
 #include "ui/dialogs/AlertDialog.h"
+#include "ui/dialogs/DialogEvents.h"
 #include "ui/kit/ModalOverlay.h"
 #include "ui/kit/PopUpManager.h"
 #include "ui/menubar/NativeMenuBar.h"
@@ -210,6 +211,13 @@ void KRV::onAssetsLoaded()
     });
 
     connect(&Runtime::instance()->lifecycle(), &AppLifecycle::activated, this, &KRV::onActivated);
+    // While the PIN lock asks, nothing acts behind it: the menu bar offers exit alone, and an invocation
+    // waits until the lock is answered.
+    connect(DialogEvents::instance(), &DialogEvents::appHeldChanged, this, [this](bool held) {
+        NativeMenuBar::instance()->setOnlyExit(held);
+        if (!held)
+            handlePendingInvokeArgs();
+    });
     showFirstDialog();
     emit ready();
 }
@@ -566,7 +574,8 @@ void KRV::onNetworkChange()
         downloads->unpause();
         return;
     }
-    if (downloads->isRunning()) {
+    // The queue follows the network itself and may have paused already when the root hears of the loss.
+    if (downloads->isRunning() || downloads->isPaused()) {
         if (!ADialog::focusedDialog()) {
             _networkAlert = AlertDialog::create("dialog_title_no_connection_update_paused",
                                                 "dialog_description_no_connection_update_paused");

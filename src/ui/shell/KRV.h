@@ -67,10 +67,11 @@ public:
     void createStartScreen() override;
     void removeStartScreen() override;
 
-    /// Opens or runs what an invocation's query names. False while the content is not ready: nothing is
-    /// done then, and the caller keeps the arguments.
+    /// Opens or runs what an invocation's query names. False while the content is not ready or the PIN
+    /// lock asks: nothing is done then, and the caller keeps the arguments.
     bool handleInvokeArgs(const InvokeArgs& args);
-    /// Hands the invocation that waits to `handleInvokeArgs`, once the layout stands after a login.
+    /// Hands the invocation that waits to `handleInvokeArgs`, once the layout stands after a login and
+    /// once the PIN lock is answered.
     void handlePendingInvokeArgs();
 
 signals:

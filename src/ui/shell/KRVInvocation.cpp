@@ -4,6 +4,7 @@
 #include "core/ResetController.h"
 #include "core/UserInterface.h"
 #include "platform/Trace.h"
+#include "ui/dialogs/ADialog.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/shell/InvokeArgs.h"
 #include "ui/shell/KRV.h"
@@ -31,7 +32,8 @@ bool isAllowedFromOutside(const QString& actionText)
 
 bool KRV::handleInvokeArgs(const InvokeArgs& args)
 {
-    if (!_contentReady)
+    // Behind the PIN lock nothing opens: the invocation waits until the lock is answered.
+    if (!_contentReady || ADialog::isAppHeld())
         return false;
     UserInterface& ui = UserInterface::instance();
     if (const auto id = args.content()) {

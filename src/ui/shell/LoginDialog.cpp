@@ -7,6 +7,7 @@
 #include "core/Units.h"
 #include "core/User.h"
 #include "platform/Trace.h"
+#include "ui/common/CustomNativeTextEditor.h"
 #include "ui/shell/DependencyService.h"
 #include "ui/shell/LoginForgottenDialog.h"
 #include "ui/shell/WelcomeDialog.h"
@@ -203,6 +204,11 @@ void LoginDialog::passwordEntered(bool byTab)
     emit focusWanted({});
     if (!byTab)
         submit();
+}
+
+void LoginDialog::passwordEnteredWith(int keyCode)
+{
+    passwordEntered(keyCode == CustomNativeTextEditor::KEY_CODE_TAB);
 }
 
 void LoginDialog::leave()

@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE void usernameEntered();
     /// Return or Tab in the password field; Tab only leaves it.
     Q_INVOKABLE void passwordEntered(bool byTab);
+    /// The same from the platform's own editor, which names the key: Tab (9) does not sign in.
+    Q_INVOKABLE void passwordEnteredWith(int keyCode);
     /// The loading indicator's Cancel, or Back while loading: closes and logs out.
     Q_INVOKABLE void leave();
     /// The links: each closes this dialog and shows the password reset, the introduction or the

@@ -1,6 +1,7 @@
 import QtQuick
 import Kestrova.Kit
 import Kestrova.Controls
+import Kestrova.Common
 import Kestrova.Shell
 
 // The login dialog's three faces: the form, the progress while the library loads, and the error.
@@ -31,6 +32,8 @@ Item {
             onTextEdited: view.control.username = text
             onEnter: view.control.usernameEntered()
             KeyNavigation.tab: password
+            // Where the platform's own fields edit, Enter, Tab and the soft keyboard's next key come so.
+            CustomNativeTextEditor.onEnter: view.control.usernameEntered()
         }
         FixedTextInput {
             id: password
@@ -42,6 +45,7 @@ Item {
             onTextEdited: view.control.password = text
             onEnter: view.control.passwordEntered(false)
             Keys.onTabPressed: view.control.passwordEntered(true)
+            CustomNativeTextEditor.onEnter: (keyCode) => view.control.passwordEnteredWith(keyCode)
         }
         Check {
             objectName: "autoLogin"

@@ -66,13 +66,16 @@ void reset(ResetMode mode)
 void startUpdate()
 {
     switch (Environment::networkState()) {
-    case 1:
-        ui().showConfirm(texts("dialog_title_no_wifi", "dialog_description_no_wifi"),
-                         "dialog_button_continue", {}, [](bool ok) {
-                             if (ok)
-                                 reset(ResetMode::UpdateFiles);
-                         });
+    case 1: {
+        UserMessage noWifi = texts("dialog_title_no_wifi", "dialog_description_no_wifi");
+        // A warning, not a plain question: the update may cost the user.
+        noWifi.icon = "dialog_icon_alert";
+        ui().showConfirm(noWifi, "dialog_button_continue", {}, [](bool ok) {
+            if (ok)
+                reset(ResetMode::UpdateFiles);
+        });
         break;
+    }
     case 2:
         reset(ResetMode::UpdateFiles);
         break;
