@@ -11,6 +11,7 @@
 #include "ui/shell/LoginDialog.h"
 #include "ui/shell/WelcomeDialog.h"
 #include "ui/theme/ThemeImages.h"
+#include "webview/EngineStart.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,6 +69,7 @@ ShellApp::ShellApp(const QString& device, const QString& baseDomain, const QStri
     : runtime(AppDescriptor{appId, "2.4.1"}, appFolderFor(appId, baseDomain),
               SimulatedDevice::create(device, storage()))
 {
+    allowSoftwareDrawing();
     Environment::preInit();
     Editions::install();
     scene = std::make_unique<QuickScene>(runtime.device().facts().stageSize);
