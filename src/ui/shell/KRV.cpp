@@ -31,6 +31,8 @@
 #include "ui/screens/navigators/Action.h"
 #include "ui/screens/navigators/CalloutNavigator.h"
 #include "ui/screens/navigators/ContentNavigator.h"
+#include "ui/screens/navigators/ScreenCatalogue.h"
+#include "ui/share/ShareScreens.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/shell/ShellUserInterface.h"
 #include "ui/startscreen/StartScreen.h"
@@ -141,6 +143,7 @@ void KRV::componentComplete()
     NativeMenuBar::instance()->clear();
     // The header menu runs an entry's action at once when the action acts by itself.
     HeaderMenuScreen::setActionHandler([](const QString& action) { return Action::handleAction(action); });
+    ShareScreens::addTo(&ScreenCatalogue::add);
     Environment::init();
     // Text inputs keep themselves in sight only where no native editor does it for them.
     ViewPortShift::setHandleViewPort(!Environment::usesNativeText());
