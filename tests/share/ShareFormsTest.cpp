@@ -108,10 +108,11 @@ struct Forms
     }
     void type(const QString& text)
     {
-        for (const QString& part : text.split('\n')) {
-            if (&part != &text.split('\n').first())
+        const QStringList lines = text.split('\n');
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            if (line > 0)
                 stage.app.scene().key(Qt::Key_Return);
-            stage.app.scene().type(part);
+            stage.app.scene().type(lines[line]);
         }
         stage.settle();
     }

@@ -4,6 +4,7 @@
 #include "ui/screens/base/AScreen.h"
 #include "ui/share/ShareFormRules.h"
 
+#include <QColor>
 #include <QPointer>
 
 class RecipientListModel;
@@ -138,7 +139,7 @@ protected:
     AShareScreen(QUrl viewSource, Form form, QQuickItem* parent);
 
     /// Fills the form for the content just set.
-    virtual void fill() = 0;
+    virtual void fill() {}
     /// Whether the form can be sent at all, such as for a content that may be shared.
     virtual bool isShareable() const { return true; }
     /// The share is on its way: by default the button stays locked until the request ends.
