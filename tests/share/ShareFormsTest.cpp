@@ -9,6 +9,7 @@
 #include "ui/kit/ItemRenderer.h"
 #include "ui/screens/menus/PhoneHeader.h"
 #include "ui/screens/navigators/CalloutNavigator.h"
+#include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/screens/navigators/ScreenCatalogue.h"
 #include "ui/share/CalloutShareScreen.h"
 #include "ui/share/PhoneShareScreen.h"
@@ -54,7 +55,7 @@ struct Forms
         ShareScreens::addTo(&ScreenCatalogue::add);
     }
 
-    QQuickItem* root() const { return stage.app.scene().root(); }
+    QQuickItem* root() const { return const_cast<SignedInStage&>(stage).app.scene().root(); }
 
     /// Shows `form` for the content at the stage's left, as wide as a side panel, or on the whole stage.
     template <typename T>
@@ -246,8 +247,9 @@ TEST(ShareForms, AFormThatFailsItsChecksSendsNothingMovesTheFocusAndKeepsWhatWas
         EXPECT_EQ(panel->recipients(), c.recipients);
         const QList<FormToolTip*> hints = forms.root()->window()->contentItem()->findChildren<FormToolTip*>();
         EXPECT_EQ(hints.size(), c.hint ? 1 : 0);
-        if (!hints.isEmpty())
+        if (!hints.isEmpty()) {
             EXPECT_EQ(hints.first()->text(), Resource::string("form_error_invalid_email"));
+        }
         forms.stage.app.advance(FormToolTip::SHOWN_FOR + 100ms);
     }
 
