@@ -34,6 +34,18 @@ QString textOf(const QJsonValue& value)
         .chopped(1);
 }
 
+/// A refused registration in the words that the app shows as they stand, in the user's language where the
+/// server speaks it.
+QString registrationRefusal(Accounts::Registration outcome, const QString& language)
+{
+    const bool german = language == "de";
+    if (outcome == Accounts::Registration::Taken)
+        return german ? QString::fromUtf8("Zu dieser E-Mail-Adresse gibt es schon ein Konto.")
+                      : QString("An account with this e-mail address exists already.");
+    return german ? QString::fromUtf8("Bitte geben Sie eine gültige E-Mail-Adresse und ein Passwort an.")
+                  : QString("Please give a valid e-mail address and a password.");
+}
+
 } // namespace
 
 Api::Api(const Setup& setup, std::shared_ptr<const Library> library)
@@ -208,20 +220,21 @@ Reply Api::resetPassword(const Form& form)
 Reply Api::registerAccount(const Form& form)
 {
     QJsonObject profile{{"language", form.value("lang", "en")}, {"languages", _languages}, {"sharing", 1}};
+    // The fields as they came, for the log: everything but the password.
+    QString received;
     for (const char* field :
          {"forename", "surname", "company", "industry", "salutation", "phone", "newsletter"})
-        if (form.contains(field))
+        if (form.contains(field)) {
             profile[field] = form[field];
-    switch (_accounts.add(form["email"].trimmed(), form["password"], profile)) {
-    case Accounts::Registration::Added:
-        Log::line("register mail to=" + Log::field(form["email"].trimmed()));
+            received += QString(" %1=%2").arg(field, Log::field(form[field]));
+        }
+    const Accounts::Registration outcome = _accounts.add(form["email"].trimmed(), form["password"], profile);
+    if (outcome == Accounts::Registration::Added) {
+        Log::line("register mail to=" + Log::field(form["email"].trimmed()) + received);
         return json({{"success", 1}});
-    case Accounts::Registration::Taken:
-        return json({{"success", 0}, {"error", "be_error_user_exists"}});
-    case Accounts::Registration::Invalid:
-        break;
     }
-    return json({{"success", 0}, {"error", "be_error_registration_invalid"}});
+    // Unlike the login's, these refusals are not looked up by the app: they are shown as sent.
+    return json({{"success", 0}, {"error", registrationRefusal(outcome, form.value("lang", "en"))}});
 }
 
 Reply Api::pushRegister(const Account& account, const Form& form)

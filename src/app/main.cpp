@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "core/Environment.h"
+#include "editions/Editions.h"
 #include "platform/Trace.h"
 #include "platform/device/SimulatedDevice.h"
 #include "platform/runtime/LaunchOptions.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv)
 
     Runtime runtime(descriptor, appFolder, SimulatedDevice::create(options.device, storageFolder));
     QObject::connect(&instance, &SingleInstance::invoked, &runtime, &Runtime::invoke);
+    // An edition's own classes stand in before anything is shown.
+    Editions::install();
     std::unique_ptr<Main> entry;
     try {
         entry = std::make_unique<Main>();

@@ -24,6 +24,8 @@ QString layOutApp(const QString& baseDomain)
     const QString config = folder + "/assets/kestrova/config.json";
     QJsonObject values = QJsonDocument::fromJson(readFile(config)).object();
     values["baseDomain"] = baseDomain;
+    // The entry's tests begin at the login dialog; the introduction has tests of its own.
+    values["useIntro"] = false;
     writeFile(config, QJsonDocument(values).toJson());
     return folder;
 }

@@ -91,7 +91,9 @@ TEST(AccountRequests, EachRequestDoesItsWorkAgainstTheLibraryServer)
                       {{"email", "mia.berg@example.com"}, {"password", "Mia-pw-77"}});
               }),
               "error: ");
-    EXPECT_EQ(RegisterController::instance()->lastRegistrationError(), "be_error_user_exists");
+    // The server words this refusal itself, for the app to show as it stands.
+    EXPECT_EQ(RegisterController::instance()->lastRegistrationError(),
+              "An account with this e-mail address exists already.");
 
     EXPECT_EQ(next([] { RemoteController::instance()->setPresentation("tok-9", "c-17"); }), "complete");
     EXPECT_TRUE(serverLogged(server, "remote user=anna.lind token=tok-9 presentation=c-17"));

@@ -1,84 +1,14 @@
-#include "core/Environment.h"
 #include "core/User.h"
 #include "core/UserInterface.h"
-#include "platform/device/SimulatedDevice.h"
-#include "platform/runtime/AppDescriptor.h"
-#include "platform/runtime/Runtime.h"
-#include "quicksupport/QuickScene.h"
+#include "shell/ShellApp.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
 #include "ui/screens/navigators/CalloutHeader.h"
 #include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
-#include "ui/theme/ThemeImages.h"
 
-#include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
-
-namespace {
-
-/// The kestrova edition as the build lays it out, pointed at the local library server.
-QString appFolderFor(const QString& baseDomain)
-{
-    const QString folder = scratchPath("app");
-    const QString assets = folder + "/assets/kestrova";
-    QDir().mkpath(assets);
-    const QString source = QString(KESTROVA_APP_FOLDER) + "/assets/kestrova";
-    for (const QString& name : QDir(source).entryList(QDir::Files))
-        EXPECT_TRUE(QFile::copy(source + "/" + name, assets + "/" + name));
-    QFile file(assets + "/config.json");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
-    file.close();
-    config["baseDomain"] = baseDomain;
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(config).toJson());
-    return folder;
-}
-
-/// The app as it starts: the environment prepared, then the stage with the application root.
-struct App
-{
-    App(const QString& device, const QString& baseDomain)
-        : runtime(AppDescriptor{"com.kestrova", "2.4.1"}, appFolderFor(baseDomain),
-                  SimulatedDevice::create(device, storage()))
-    {
-        Environment::preInit();
-        scene = std::make_unique<QuickScene>(runtime.device().facts().stageSize);
-        ThemeImages::install(scene->engine());
-        runtime.keys().setAliases(runtime.device().facts().keyAliases);
-        runtime.keys().watch(&scene->window());
-        scene->load("import QtQuick\nimport Kestrova.Kit\nimport Kestrova.Shell\nStage { KRV {} }\n");
-    }
-
-    static QString storage()
-    {
-        const QString folder = scratchPath("storage");
-        QDir().mkpath(folder);
-        return folder;
-    }
-
-    LoginDialog* loginDialog() const { return KRV::instance() ? KRV::instance()->loginDialog() : nullptr; }
-
-    /// The form is up and its name field has the focus.
-    bool formReady() const
-    {
-        const LoginDialog* dialog = loginDialog();
-        if (!dialog || dialog->screen() != LoginDialog::Screen::Form)
-            return false;
-        const QQuickItem* focused = scene->window().activeFocusItem();
-        return focused && focused->objectName() == "username";
-    }
-
-    Runtime runtime;
-    std::unique_ptr<QuickScene> scene;
-};
-
-} // namespace
 
 class SignIn : public testing::TestWithParam<const char*>
 {
@@ -89,8 +19,9 @@ TEST_P(SignIn, TheKeyboardAloneSignsInAndTheLayoutStands)
     const QString device = GetParam();
     LibraryServer server;
     ASSERT_TRUE(server.start());
-    App app(device, server.baseDomain());
-    ASSERT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
+    ShellApp app(device, server.baseDomain());
+    // The first start on the device passes the introduction first.
+    ASSERT_TRUE(app.passIntro());
     app.scene->keepScreenshot("login-" + device);
 
     app.scene->type("anna.lind");
@@ -114,8 +45,8 @@ TEST(SignInError, AWrongPasswordShowsTheErrorThenTheFormWithTheNameKept)
 {
     LibraryServer server;
     ASSERT_TRUE(server.start());
-    App app("desktop", server.baseDomain());
-    ASSERT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
+    ShellApp app("desktop", server.baseDomain());
+    ASSERT_TRUE(app.passIntro());
 
     app.scene->type("anna.lind");
     app.scene->key(Qt::Key_Return);
@@ -146,13 +77,9 @@ TEST_P(Routing, TheRootRoutesContentsAndAResetTakesTheCalloutDown)
     const bool phone = device.endsWith("phone");
     LibraryServer server;
     ASSERT_TRUE(server.start());
-    App app(device, server.baseDomain());
-    ASSERT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
-    app.scene->type("anna.lind");
-    app.scene->key(Qt::Key_Tab);
-    app.scene->type("harbour-light");
-    app.scene->key(Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([] { return KRV::instance()->contentReady(); }, 30s));
+    ShellApp app(device, server.baseDomain());
+    ASSERT_TRUE(app.passIntro());
+    ASSERT_TRUE(app.signIn("anna.lind", "harbour-light"));
     KRV* root = KRV::instance();
     ASSERT_EQ(ShellRoot::instance(), root);
     ContentNavigator* navigator = root->navigator();

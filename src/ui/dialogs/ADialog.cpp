@@ -49,6 +49,24 @@ Holding& holding()
     return state;
 }
 
+/// The dialogs that hold the app, in the order they showed, and those that wait for them.
+struct AppHold
+{
+    QList<QPointer<ADialog>> holders;
+    QList<QPointer<ADialog>> waiting;
+    QMetaObject::Connection added;
+    QMetaObject::Connection removed;
+};
+
+AppHold& appHold()
+{
+    static AppHold state;
+    return state;
+}
+
+/// Above the z that the pop-up manager gives any of its pop-ups.
+constexpr qreal HOLDING_Z = 1e6;
+
 } // namespace
 
 ADialog::ADialog(QUrl contentView, QQuickItem* parent)
@@ -71,11 +89,22 @@ ADialog::~ADialog()
     if (_backKeyListener && Runtime::instance())
         Runtime::instance()->keys().stopListening(*_backKeyListener);
     release();
+    AppHold& hold = appHold();
+    hold.waiting.removeAll(this);
+    if (hold.holders.removeAll(this) > 0 || hold.holders.removeAll(nullptr) > 0)
+        endHoldIfLast();
 }
 
 ADialog* ADialog::focusedDialog()
 {
     return focused();
+}
+
+bool ADialog::isAppHeld()
+{
+    const AppHold& hold = appHold();
+    return std::any_of(hold.holders.begin(), hold.holders.end(),
+                       [](const QPointer<ADialog>& dialog) { return !dialog.isNull(); });
 }
 
 void ADialog::show()
@@ -85,23 +114,85 @@ void ADialog::show()
         trace(QString("No stage to show %1 on").arg(metaObject()->className()));
         return;
     }
-    ThemeImages::installFor(Stage::current());
-    if (!popUps->isPopUp(this)) {
-        // Modal: Tab then stays within the dialog; the backdrop hides the overlay.
-        popUps->addPopUp(this, PopUpManager::Modality::Modal, PopUpManager::Placement::AsPlaced);
-        setPosition({0, 0});
-        connect(popUps, &QQuickItem::widthChanged, this, &ADialog::invalidateSize);
-        connect(popUps, &QQuickItem::heightChanged, this, &ADialog::invalidateSize);
-        _isShown = true;
-        holdCallouts();
+    if (!_holdsApp && isAppHeld() && !popUps->isPopUp(this)) {
+        // It shows, and is announced, once the app is no longer held.
+        if (!std::exchange(_isWaiting, true))
+            appHold().waiting.append(this);
+        return;
     }
+    ThemeImages::installFor(Stage::current());
+    if (!popUps->isPopUp(this))
+        addToStage(popUps);
     emit DialogEvents::instance()->dialogShown(this);
+}
+
+void ADialog::addToStage(PopUpManager* popUps)
+{
+    // Modal: Tab then stays within the dialog; the backdrop hides the overlay.
+    popUps->addPopUp(this, PopUpManager::Modality::Modal, PopUpManager::Placement::AsPlaced);
+    setPosition({0, 0});
+    connect(popUps, &QQuickItem::widthChanged, this, &ADialog::invalidateSize);
+    connect(popUps, &QQuickItem::heightChanged, this, &ADialog::invalidateSize);
+    _isShown = true;
+    holdCallouts();
+    if (!_holdsApp)
+        return;
+    AppHold& hold = appHold();
+    const bool first = !isAppHeld();
+    hold.holders.append(this);
+    if (!hold.added) {
+        hold.added = connect(popUps, &PopUpManager::popUpAdded, DialogEvents::instance(),
+                             [popUps](QQuickItem* added) { keepHoldingDialogsOnTop(popUps, added); });
+        hold.removed = connect(popUps, &PopUpManager::popUpRemoved, DialogEvents::instance(),
+                               [popUps] { keepHoldingDialogsOnTop(popUps, nullptr); });
+    }
+    keepHoldingDialogsOnTop(popUps, this);
+    if (first)
+        emit DialogEvents::instance()->appHeldChanged(true);
+}
+
+void ADialog::keepHoldingDialogsOnTop(PopUpManager* popUps, QQuickItem* added)
+{
+    qreal z = HOLDING_Z;
+    ADialog* top = nullptr;
+    for (const QPointer<ADialog>& dialog : std::as_const(appHold().holders)) {
+        if (!dialog || !popUps->isPopUp(dialog))
+            continue;
+        dialog->setZ(z++);
+        top = dialog;
+    }
+    // What opened beneath does not take the keys from the dialog on top.
+    if (top && added && added != top && !qobject_cast<ADialog*>(added))
+        top->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+void ADialog::endHoldIfLast()
+{
+    if (isAppHeld())
+        return;
+    AppHold& hold = appHold();
+    hold.holders.clear();
+    disconnect(std::exchange(hold.added, {}));
+    disconnect(std::exchange(hold.removed, {}));
+    emit DialogEvents::instance()->appHeldChanged(false);
+    // In the order in which they asked to show.
+    for (const QPointer<ADialog>& dialog : std::exchange(hold.waiting, {})) {
+        if (!dialog)
+            continue;
+        dialog->_isWaiting = false;
+        dialog->show();
+    }
 }
 
 void ADialog::close()
 {
     if (focused() == this)
         focused() = nullptr;
+    if (std::exchange(_isWaiting, false)) {
+        appHold().waiting.removeAll(this);
+        deleteLater();
+        return;
+    }
     auto* popUps = qobject_cast<PopUpManager*>(parentItem());
     if (!popUps || !popUps->isPopUp(this))
         return;
@@ -111,7 +202,10 @@ void ADialog::close()
     _avatarDelay.stop();
     disconnect(popUps, nullptr, this, nullptr);
     release();
+    const bool held = appHold().holders.removeAll(this) > 0;
     popUps->removePopUp(this, true);
+    if (held)
+        endHoldIfLast();
 }
 
 void ADialog::setIcon(const QString& icon)
@@ -139,6 +233,14 @@ void ADialog::setContent(QQuickItem* content)
     _contentInvalid = true;
     invalidateSize();
     emit contentChanged();
+}
+
+void ADialog::fadeInContent()
+{
+    if (!_content)
+        return;
+    _contentInvalid = true;
+    polish();
 }
 
 void ADialog::setBackgroundAlpha(qreal alpha)
@@ -241,6 +343,7 @@ void ADialog::commitContent()
     for (const auto signal : {&QQuickItem::implicitHeightChanged, &QQuickItem::heightChanged})
         connect(_content, signal, this, &ADialog::invalidateSize, Qt::UniqueConnection);
     _content->setOpacity(0);
+    onContentPlaced();
     const QPointer<QQuickItem> content = _content;
     _contentFade.start(
         CONTENT_FADE, QEasingCurve::OutCubic,
@@ -286,11 +389,17 @@ void ADialog::commitStyles()
                         [setOpacity, target](double progress) { setOpacity(target * progress); });
 }
 
+const Padding2& ADialog::boxPadding() const
+{
+    return Theme::paddingDialog();
+}
+
 void ADialog::layout()
 {
-    const Padding2& padding = Theme::paddingDialog();
+    const Padding2& padding = boxPadding();
     const bool hasIcon = !_icon.isEmpty();
-    const double top = _hasIconAtStart ? padding.top() : padding.bottom();
+    // An icon that comes later, as on a result screen, gets the room that one from the start has.
+    const double top = _hasIconAtStart || hasIcon ? padding.top() : padding.bottom();
     const double width = dip2(720, 560);
     const double innerWidth = std::max(0.0, width - padding.left() - padding.right());
     double contentHeight = 0;

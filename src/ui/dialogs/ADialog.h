@@ -10,6 +10,8 @@
 #include <QVariant>
 
 class Avatar;
+class Padding2;
+class PopUpManager;
 
 /// The template of every dialog: a pop-up over the whole stage whose backdrop keeps touches from what
 /// lies beneath, its content in a centred box that scrolls where the stage is too short, an icon over
@@ -64,13 +66,18 @@ public:
 
     /// The dialog constructed last; null once it was closed or deleted.
     static ADialog* focusedDialog();
+    /// A dialog that holds the app is shown: nothing else opens above it, and other dialogs wait.
+    static bool isAppHeld();
 
     /// Adds the dialog to the stage's pop-ups, unless it is one already, and announces it to
-    /// `DialogEvents` in either case.
+    /// `DialogEvents` in either case. While the app is held, a dialog that does not hold it waits, and
+    /// shows once the last holding dialog has closed.
     Q_INVOKABLE void show();
     /// Removes the dialog from the stage and deletes it; a dialog never shown is only no longer focused.
     Q_INVOKABLE void close();
     bool isShown() const { return _isShown; }
+    /// Shown while the app was held: it shows once the hold ends.
+    bool isWaiting() const { return _isWaiting; }
 
     /// An atlas texture's name, `ICON_AVATAR`, or empty for none.
     const QString& icon() const { return _icon; }
@@ -111,6 +118,18 @@ protected:
 
     /// Replaces the content, which the subclass keeps; the new one fades in.
     void setContent(QQuickItem* content);
+    /// A dialog that must be answered before anything else: other dialogs wait until it has closed, and
+    /// every other pop-up stays beneath it. Set it before `show`.
+    void setHoldsApp(bool holds) { _holdsApp = holds; }
+    bool holdsApp() const { return _holdsApp; }
+    /// The paddings of the box around the content.
+    virtual const Padding2& boxPadding() const;
+    /// The content as it is now fades in again, as a new one would: for a dialog whose content changes
+    /// its face in place.
+    void fadeInContent();
+    /// Runs when the content has been put into the box, as it starts to fade in: a field that takes the
+    /// focus here takes the keys typed during the fade.
+    virtual void onContentPlaced() {}
     /// Runs once the content has faded in; a subclass sets the focus there.
     virtual void onContentAppeared() {}
     /// The Back key, or Escape on devices without one. The base keeps the system from acting on it; a
@@ -137,6 +156,9 @@ private:
     void commitStyles();
     void holdCallouts();
     void release();
+    void addToStage(PopUpManager* popUps);
+    static void keepHoldingDialogsOnTop(PopUpManager* popUps, QQuickItem* added);
+    static void endHoldIfLast();
 
     QUrl _contentView;
     QString _icon = ICON_ALERT;
@@ -156,6 +178,8 @@ private:
     bool _contentInvalid = false;
     bool _stylesInvalid = true;
     bool _isShown = false;
+    bool _holdsApp = false;
+    bool _isWaiting = false;
     std::optional<KeyDispatcher::ListenerId> _backKeyListener;
     Tween _contentFade;
     Tween _backdropFade;

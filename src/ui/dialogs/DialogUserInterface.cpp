@@ -39,7 +39,8 @@ void DialogUserInterface::showAlert(const UserMessage& message, std::function<vo
     if (ok)
         QObject::connect(alert, &AlertDialog::ok, alert, std::move(ok));
     alert->show();
-    if (!alert->isShown())
+    // Only one that found no stage: one that waits for the app to be released shows later.
+    if (!alert->isShown() && !alert->isWaiting())
         alert->deleteLater();
 }
 
@@ -56,7 +57,7 @@ void DialogUserInterface::showConfirm(const UserMessage& message, const QString&
         QObject::connect(question, &ConfirmDialog::cancel, question, [answer] { answer(false); });
     }
     question->show();
-    if (!question->isShown())
+    if (!question->isShown() && !question->isWaiting())
         question->deleteLater();
 }
 

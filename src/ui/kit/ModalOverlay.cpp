@@ -13,6 +13,12 @@ ModalOverlay::ModalOverlay(QQuickItem* parent)
     setAcceptHoverEvents(true);
 }
 
+void ModalOverlay::setColor(const QColor& color)
+{
+    _color = color;
+    update();
+}
+
 void ModalOverlay::onReachedStage()
 {
     update();
@@ -30,7 +36,7 @@ QSGNode* ModalOverlay::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
     if (!rect)
         rect = new QSGSimpleRectNode;
     rect->setRect(boundingRect());
-    rect->setColor(look().background);
+    rect->setColor(_color.isValid() ? _color : look().background);
     return rect;
 }
 

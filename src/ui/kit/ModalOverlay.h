@@ -2,6 +2,8 @@
 
 #include "ui/kit/ViewItem.h"
 
+#include <QColor>
+
 /// A veil over what lies beneath a modal pop-up or an open drawer: it takes every touch, click and wheel
 /// turn, so that nothing beneath sees them, and paints the background colour of its look.
 class ModalOverlay : public ViewItem
@@ -11,6 +13,9 @@ class ModalOverlay : public ViewItem
 
 public:
     explicit ModalOverlay(QQuickItem* parent = nullptr);
+
+    /// Paints this colour instead of the look's background; an invalid colour goes back to the look.
+    void setColor(const QColor& color);
 
 signals:
     /// A touch or a click began and ended on the overlay.
@@ -27,4 +32,5 @@ protected:
 
 private:
     bool _isPressed = false;
+    QColor _color;
 };

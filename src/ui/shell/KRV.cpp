@@ -9,6 +9,7 @@
 #include "core/Environment.h"
 #include "core/Resource.h"
 #include "core/Units.h"
+#include "core/User.h"
 #include "core/UserInterface.h"
 #include "net/DownloadQueue.h"
 #include "platform/Clock.h"
@@ -22,9 +23,11 @@
 #include "ui/controls/ViewPortShift.h"
 #include "ui/dialogs/ADialog.h"
 #include "ui/dialogs/AlertDialog.h"
+#include "ui/kit/ModalOverlay.h"
 #include "ui/kit/PopUpManager.h"
 #include "ui/menubar/NativeMenuBar.h"
 #include "ui/screens/base/AScreen.h"
+#include "ui/screens/finder/FinderScreens.h"
 #include "ui/screens/menus/HeaderMenuScreen.h"
 #include "ui/screens/menus/MainMenuScreen.h"
 #include "ui/screens/menus/PhoneHeader.h"
@@ -32,9 +35,12 @@
 #include "ui/screens/navigators/CalloutNavigator.h"
 #include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/screens/navigators/ScreenCatalogue.h"
+#include "ui/screens/others/SettingsScreens.h"
 #include "ui/share/ShareScreens.h"
 #include "ui/shell/LoginDialog.h"
+#include "ui/shell/PinDialog.h"
 #include "ui/shell/ShellUserInterface.h"
+#include "ui/shell/WelcomeDialog.h"
 #include "ui/startscreen/StartScreen.h"
 #include "ui/theme/Theme.h"
 
@@ -144,6 +150,8 @@ void KRV::componentComplete()
     // The header menu runs an entry's action at once when the action acts by itself.
     HeaderMenuScreen::setActionHandler([](const QString& action) { return Action::handleAction(action); });
     ShareScreens::addTo(&ScreenCatalogue::add);
+    registerSettingsScreens();
+    registerFinderScreens();
     Environment::init();
     // Text inputs keep themselves in sight only where no native editor does it for them.
     ViewPortShift::setHandleViewPort(!Environment::usesNativeText());
@@ -195,8 +203,27 @@ void KRV::onAssetsLoaded()
             ->show();
     });
 
-    showLoginDialog(false);
+    connect(&Runtime::instance()->lifecycle(), &AppLifecycle::activated, this, &KRV::onActivated);
+    showFirstDialog();
     emit ready();
+}
+
+void KRV::showFirstDialog()
+{
+    // The introduction comes before the first login on the device, or after a reset removed the users.
+    const auto users = Cache::getObject(Cache::KEY_USERS, Cache::Folder::Root);
+    if (Environment::config().useIntro && (!users || users->typeId() != QMetaType::QVariantList)) {
+        (new WelcomeDialog)->show();
+        return;
+    }
+    showLoginDialog(false);
+}
+
+void KRV::onActivated()
+{
+    const User* user = User::activeUser();
+    if (user && user->pin && !user->pin->isEmpty() && !UserInterface::instance().isViewerOpen())
+        PinDialog::create()->show();
 }
 
 void KRV::showLoginDialog(bool forceAutoLogin)
@@ -254,6 +281,7 @@ void KRV::buildPhoneLayout()
     _mainMenu->setObjectName("mainMenu");
     _mainMenu->setClip(true);
     setLeftDrawer(_mainMenu);
+    overlay()->setColor(QColor::fromRgbF(0, 0, 0, 0.5));
     setLeftDrawerDocked(false);
     setContent(_navigator);
 }

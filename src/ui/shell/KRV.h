@@ -84,6 +84,8 @@ protected:
 
 private:
     void onAssetsLoaded();
+    void showFirstDialog();
+    void onActivated();
     void showLoginDialog(bool forceAutoLogin);
     void onContentComplete();
     void onResetComplete(ResetMode mode);

@@ -4,8 +4,12 @@
 #include "core/Environment.h"
 #include "core/Resource.h"
 #include "core/Tracker.h"
+#include "core/Units.h"
 #include "core/User.h"
 #include "platform/Trace.h"
+#include "ui/shell/DependencyService.h"
+#include "ui/shell/LoginForgottenDialog.h"
+#include "ui/shell/WelcomeDialog.h"
 #include "ui/theme/Theme.h"
 
 #include <QEasingCurve>
@@ -54,6 +58,39 @@ QString LoginDialog::text(const QString& key)
 QString LoginDialog::errorStyle() const
 {
     return Environment::isPhone() ? Theme::STYLE_DEFAULT_MEDIUM_TEXT : Theme::STYLE_DEFAULT_BIG_TEXT;
+}
+
+bool LoginDialog::hasAboutLink()
+{
+    return Environment::config().useIntro;
+}
+
+bool LoginDialog::hasRegistrationLink()
+{
+    return Environment::config().useRegistration;
+}
+
+qreal LoginDialog::linkGap()
+{
+    return dip(10);
+}
+
+void LoginDialog::showLoginForgotten()
+{
+    close();
+    (new LoginForgottenDialog)->show();
+}
+
+void LoginDialog::showAbout()
+{
+    close();
+    (new WelcomeDialog)->show();
+}
+
+void LoginDialog::showRegistration()
+{
+    close();
+    DependencyService::getRegisterDialog()->show();
 }
 
 void LoginDialog::showLoginDialog()

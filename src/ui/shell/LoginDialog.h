@@ -20,6 +20,10 @@ class LoginDialog : public ADialog
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
     Q_PROPERTY(bool isOffline READ isOffline NOTIFY isOfflineChanged)
     Q_PROPERTY(QString errorStyle READ errorStyle CONSTANT)
+    /// The links below the form: to the introduction, and to the registration.
+    Q_PROPERTY(bool hasAboutLink READ hasAboutLink CONSTANT)
+    Q_PROPERTY(bool hasRegistrationLink READ hasRegistrationLink CONSTANT)
+    Q_PROPERTY(qreal linkGap READ linkGap CONSTANT)
 
 public:
     enum class Screen {
@@ -57,6 +61,9 @@ public:
     const QString& errorText() const { return _errorText; }
     bool isOffline() const { return _isOffline; }
     QString errorStyle() const;
+    static bool hasAboutLink();
+    static bool hasRegistrationLink();
+    static qreal linkGap();
 
     /// The text of a resource key in the language of the sign-in dialogs.
     Q_INVOKABLE QString label(const QString& key) const { return text(key); }
@@ -69,6 +76,11 @@ public:
     Q_INVOKABLE void passwordEntered(bool byTab);
     /// The loading indicator's Cancel, or Back while loading: closes and logs out.
     Q_INVOKABLE void leave();
+    /// The links: each closes this dialog and shows the password reset, the introduction or the
+    /// edition's registration.
+    Q_INVOKABLE void showLoginForgotten();
+    Q_INVOKABLE void showAbout();
+    Q_INVOKABLE void showRegistration();
 
 signals:
     void screenChanged();

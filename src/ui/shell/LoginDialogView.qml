@@ -57,6 +57,37 @@ Item {
             text: view.control.label("form_button_login")
             onClicked: view.control.submit()
         }
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: view.control.linkGap
+
+            ToggleButton {
+                objectName: "forgottenLink"
+                anchors.horizontalCenter: parent.horizontalCenter
+                styleName: "linkButton"
+                checkable: false
+                text: view.control.label("form_button_login_forgotten")
+                onClicked: view.control.showLoginForgotten()
+            }
+            ToggleButton {
+                objectName: "aboutLink"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: view.control.hasAboutLink
+                styleName: "linkButton"
+                checkable: false
+                text: view.control.label("form_button_about_krv")
+                onClicked: view.control.showAbout()
+            }
+            ToggleButton {
+                objectName: "registrationLink"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: view.control.hasRegistrationLink
+                styleName: "linkButton"
+                checkable: false
+                text: view.control.label("form_button_no_account_yet")
+                onClicked: view.control.showRegistration()
+            }
+        }
     }
 
     LoadingIndicator {

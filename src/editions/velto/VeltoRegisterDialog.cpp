@@ -1,0 +1,98 @@
+#include "editions/velto/VeltoRegisterDialog.h"
+
+#include "controllers/RegisterController.h"
+#include "core/Environment.h"
+#include "core/Resource.h"
+#include "ui/theme/Theme.h"
+
+VeltoRegisterDialog::VeltoRegisterDialog()
+    : RegisterDialog(moduleFile("Kestrova.Editions", "VeltoRegisterDialogView.qml"))
+{
+    setScreen(Screen::Form);
+}
+
+QString VeltoRegisterDialog::pickerPrompt()
+{
+    return QStringLiteral("Bitte w\u00e4hlen...");
+}
+
+QStringList VeltoRegisterDialog::entries(const QString& key)
+{
+    QStringList texts;
+    for (const QVariant& entry :
+         Resource::collection(key, Environment::overriddenCapabilitiesLanguage()).value_or(QVariantList()))
+        texts.append(entry.toString());
+    return texts;
+}
+
+std::optional<QString> VeltoRegisterDialog::iconFor(Screen screen) const
+{
+    // Phones show no icon at all here.
+    if (Environment::isPhone())
+        return QString();
+    return ASignInFormDialog::iconFor(screen);
+}
+
+const Padding2& VeltoRegisterDialog::boxPadding() const
+{
+    return Theme::paddingDialogLess();
+}
+
+QString VeltoRegisterDialog::nextField(const QString& field) const
+{
+    if (field == PASSWORD_REPEAT)
+        return PHONE;
+    return RegisterDialog::nextField(field);
+}
+
+void VeltoRegisterDialog::entered(const QString& field)
+{
+    if (screen() != Screen::Form || text(field).isEmpty())
+        return;
+    if (field == COMPANY) {
+        emit industryListWanted();
+        return;
+    }
+    if (field == PHONE) {
+        submit();
+        return;
+    }
+    if (field == PASSWORD_REPEAT && text(PASSWORD_REPEAT) != text(PASSWORD))
+        return;
+    if (const QString next = nextField(field); !next.isEmpty())
+        emit focusWanted(next);
+}
+
+std::optional<RegisterDialog::Refusal> VeltoRegisterDialog::check() const
+{
+    if (text(COMPANY).isEmpty())
+        return Refusal{"form_error_missing_company", COMPANY, fieldSides()};
+    if (text(INDUSTRY).isEmpty())
+        return Refusal{"form_error_missing_industry", INDUSTRY, fieldSides()};
+    if (text(SALUTATION).isEmpty())
+        return Refusal{"form_error_missing_salutation", SALUTATION, fieldSides()};
+    return checkPerson();
+}
+
+QList<std::pair<QString, QVariant>> VeltoRegisterDialog::record() const
+{
+    return {
+        {"company", text(COMPANY)},   {"industry", text(INDUSTRY)}, {"salutation", text(SALUTATION)},
+        {"forename", text(FORENAME)}, {"surname", text(SURNAME)},   {"email", text(EMAIL)},
+        {"password", text(PASSWORD)}, {"phone", text(PHONE)},
+    };
+}
+
+void VeltoRegisterDialog::onError()
+{
+    // The server's own words where it gave some; none is kept from an earlier failure.
+    const auto& serverText = RegisterController::instance()->lastRegistrationError();
+    setErrorDescription(
+        serverText && !serverText->isEmpty() ? *serverText : label("dialog_description_registration_error"));
+    RegisterDialog::onError();
+}
+
+void VeltoRegisterDialog::proceedToLogin()
+{
+    toLogin();
+}

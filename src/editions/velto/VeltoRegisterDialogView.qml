@@ -1,0 +1,226 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrova.Kit
+import Kestrova.Controls
+import Kestrova.Common
+import Kestrova.Shell
+import Kestrova.Editions
+
+// The Velto registration's faces: the form with company, industry and salutation, the wait for the
+// server, and its success or error.
+Item {
+    id: view
+
+    required property VeltoRegisterDialog control
+
+    // Required rows end their label in a star, where labels show.
+    function required(key: string): string {
+        return view.control.label(key) + (view.control.isPhone ? "" : " *")
+    }
+
+    width: parent ? parent.width : implicitWidth
+    implicitHeight: view.control.screen === ASignInFormDialog.Form ? form.implicitHeight
+                  : view.control.screen === ASignInFormDialog.Waiting ? waiting.implicitHeight
+                  : view.control.screen === ASignInFormDialog.Success ? success.implicitHeight
+                  : error.implicitHeight
+
+    component PickerRow: Item {
+        id: row
+
+        required property string fieldName
+        required property string label
+        required property string entriesKey
+        property alias picker: box
+
+        width: parent ? parent.width : 0
+        implicitHeight: Math.max(caption.visible ? caption.implicitHeight : 0, box.implicitHeight)
+
+        Label {
+            id: caption
+            visible: !view.control.isPhone
+            width: parent.width * 0.3
+            anchors.verticalCenter: parent.verticalCenter
+            rightPadding: 8
+            styleName: "defaultMediumText"
+            wrapMode: Text.Wrap
+            text: row.label
+        }
+        PickerList {
+            id: box
+            objectName: row.fieldName
+            x: view.control.isPhone ? 0 : parent.width * 0.3
+            width: view.control.isPhone ? parent.width : parent.width * 0.7
+            anchors.verticalCenter: parent.verticalCenter
+            model: view.control.entries(row.entriesKey)
+            currentIndex: -1
+            displayText: currentIndex < 0 ? view.control.pickerPrompt : currentText
+            Accessible.name: row.label
+            onActivated: view.control.setText(row.fieldName, currentText)
+
+            // Opened by Enter in the field before it: the release of that key comes here and would close
+            // the list at once.
+            property bool opensOnKey: false
+
+            Keys.onPressed: event => {
+                box.opensOnKey = false
+                event.accepted = false
+            }
+            Keys.onReleased: event => {
+                const enter = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                event.accepted = box.opensOnKey && enter
+                box.opensOnKey = false
+            }
+        }
+    }
+
+    Column {
+        id: form
+        width: parent.width
+        spacing: view.control.formGap
+        visible: view.control.screen === ASignInFormDialog.Form
+
+        FormTextRow {
+            id: company
+            dialog: view.control
+            fieldName: "companyInput"
+            label: view.required("form_label_company")
+        }
+        PickerRow {
+            id: industry
+            fieldName: "industryPicker"
+            label: view.required("form_label_choose_industry")
+            entriesKey: "form_list_industry"
+        }
+        PickerRow {
+            fieldName: "salutationPicker"
+            label: view.required("form_label_choose_salutation")
+            entriesKey: "form_list_salutation"
+        }
+        FormTextRow {
+            id: forename
+            dialog: view.control
+            fieldName: "forenameInput"
+            label: view.required("form_label_forename")
+        }
+        FormTextRow {
+            id: surname
+            dialog: view.control
+            fieldName: "surnameInput"
+            label: view.required("form_label_surname")
+        }
+        FormTextRow {
+            id: email
+            dialog: view.control
+            fieldName: "emailInput"
+            hints: Qt.ImhEmailCharactersOnly
+            label: view.required("form_label_email")
+        }
+        FormTextRow {
+            id: password1
+            dialog: view.control
+            fieldName: "password1Input"
+            masked: true
+            label: view.required("form_label_password")
+            prompt: view.control.label("form_prompt_password_min_length")
+        }
+        FormTextRow {
+            id: password2
+            dialog: view.control
+            fieldName: "password2Input"
+            masked: true
+            label: view.required("form_label_password_repeat")
+        }
+        FormTextRow {
+            id: phone
+            dialog: view.control
+            fieldName: "phoneInput"
+            hints: view.control.isDesktop ? Qt.ImhNone : Qt.ImhDialableCharactersOnly
+            validator: RegularExpressionValidator {
+                regularExpression: view.control.isDesktop ? /[0-9]*/ : /.*/
+            }
+            label: view.control.label("form_label_phone")
+        }
+        FormCheckRow {
+            dialog: view.control
+            fieldName: "agbCheckbox"
+            accessibleName: view.control.label("form_label_agb")
+
+            LinkTextField {
+                objectName: "agbLabel"
+                width: parent.width
+                styleName: "defaultMediumText"
+                opensLinks: true
+                text: view.control.label("form_label_agb")
+            }
+        }
+        Column {
+            width: parent.width
+            topPadding: view.control.formGap
+            spacing: view.control.linkGap
+
+            ToggleButton {
+                objectName: "registerButton"
+                width: parent.width
+                styleName: "defaultButton"
+                checkable: false
+                text: view.control.label("form_button_register")
+                onClicked: view.control.submit()
+            }
+            ToggleButton {
+                objectName: "alreadyRegisteredLink"
+                anchors.horizontalCenter: parent.horizontalCenter
+                styleName: "linkButton"
+                checkable: false
+                text: view.control.label("form_button_already_registered")
+                onClicked: view.control.toLogin()
+            }
+        }
+    }
+
+    LoadingIndicator {
+        id: waiting
+        objectName: "waiting"
+        width: parent.width
+        visible: view.control.screen === ASignInFormDialog.Waiting
+        onCancel: view.control.cancel()
+    }
+
+    SignInResult {
+        id: success
+        objectName: "success"
+        dialog: view.control
+        visible: view.control.screen === ASignInFormDialog.Success
+        title: view.control.label("dialog_title_registration_success")
+        description: view.control.label("dialog_description_registration_success")
+        buttonName: "proceedButton"
+        buttonLabel: view.control.label("dialog_button_proceed_to_login")
+        onTriggered: view.control.proceedToLogin()
+    }
+
+    SignInResult {
+        id: error
+        objectName: "error"
+        dialog: view.control
+        visible: view.control.screen === ASignInFormDialog.Error
+        title: view.control.label("dialog_title_registration_error")
+        description: view.control.errorDescription
+        buttonName: "errorBackButton"
+        buttonLabel: view.control.label("dialog_button_back")
+        onTriggered: view.control.backToForm()
+    }
+
+    Connections {
+        target: view.control
+        function onFocusWanted(field) {
+            const rows = [company, forename, surname, email, password1, password2, phone]
+            for (const row of rows)
+                if (row.fieldName === field)
+                    row.input.forceActiveFocus()
+        }
+        function onIndustryListWanted() {
+            industry.picker.forceActiveFocus()
+            industry.picker.opensOnKey = true
+            industry.picker.popup.open()
+        }
+    }
+}

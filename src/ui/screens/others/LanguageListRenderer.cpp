@@ -1,0 +1,5 @@
+#include "ui/screens/others/LanguageListRenderer.h"
+
+LanguageListRenderer::LanguageListRenderer(QQuickItem* parent)
+    : SettingsListRenderer(parent)
+{}
