@@ -99,7 +99,8 @@ struct Forms
             stage.app.scene().click(item);
         stage.settle();
     }
-    /// Clicks into the field, replaces what it holds by keys, and types `text`; "\n" presses Return.
+    /// Clicks into the field, replaces what it holds by keys, and types `text`; "\n" presses Shift+Return,
+    /// which breaks a line of the message where Return alone sends.
     void retype(const QString& name, const QString& text)
     {
         click(name);
@@ -112,10 +113,23 @@ struct Forms
         const QStringList lines = text.split('\n');
         for (qsizetype line = 0; line < lines.size(); ++line) {
             if (line > 0)
-                stage.app.scene().key(Qt::Key_Return);
+                stage.app.scene().key(Qt::Key_Return, Qt::ShiftModifier);
             stage.app.scene().type(lines[line]);
         }
         stage.settle();
+    }
+    /// The hints shown anywhere on the stage.
+    QList<FormToolTip*> hints() const
+    {
+        QList<FormToolTip*> found;
+        QList<QQuickItem*> items{root()->window()->contentItem()};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            if (auto* hint = qobject_cast<FormToolTip*>(item); hint && hint->isVisible())
+                found.append(hint);
+            items.append(item->childItems());
+        }
+        return found;
     }
     /// Waits until no share request runs.
     [[nodiscard]] bool settled()
@@ -245,7 +259,7 @@ TEST(ShareForms, AFormThatFailsItsChecksSendsNothingMovesTheFocusAndKeepsWhatWas
         EXPECT_FALSE(ShareController::instance()->isLoading());
         EXPECT_TRUE(forms.find(c.focused)->hasActiveFocus());
         EXPECT_EQ(panel->recipients(), c.recipients);
-        const QList<FormToolTip*> hints = forms.root()->window()->contentItem()->findChildren<FormToolTip*>();
+        const QList<FormToolTip*> hints = forms.hints();
         EXPECT_EQ(hints.size(), c.hint ? 1 : 0);
         if (!hints.isEmpty()) {
             EXPECT_EQ(hints.first()->text(), Resource::string("form_error_invalid_email"));
@@ -289,6 +303,8 @@ TEST(ShareForms, TheSuggestionsOfferWhatIsNotTypedAndAPickJoinsTheTypedAddresses
     EXPECT_EQ(closes.size(), 1);
 
     // With every address typed there is nothing to offer, and the form stays.
+    forms.click("recipientField");
+    forms.stage.app.scene().key(Qt::Key_End);
     forms.type(QString(" %1").arg(ANNA));
     forms.click("recipientsButton");
     EXPECT_FALSE(panel->isRecipientListVisible());
@@ -357,7 +373,9 @@ TEST(ShareForms, ThePhoneFormSendsByItsKeysAndItsBackArrowFirstLeavesTheSuggesti
 
     // Return moves on from field to field, and in the message field sends.
     forms.click("recipientField");
-    forms.type(QString("%1\n").arg(OSEI));
+    forms.type(OSEI);
+    forms.stage.app.scene().key(Qt::Key_Return);
+    forms.stage.settle();
     EXPECT_TRUE(forms.find("subjectField")->hasActiveFocus());
     forms.stage.app.scene().key(Qt::Key_Return);
     forms.stage.settle();
@@ -391,6 +409,8 @@ TEST(ShareForms, TheCalloutFormClosesAsItSendsAndItsHeaderFirstLeavesTheSuggesti
     Callout* callout = AnimatedCallout::showAnimated(holder, nullptr);
     holder->setCallout(callout);
     forms.stage.app.advance(2s);
+    // The field takes the focus a moment after the callout has stopped growing.
+    forms.stage.app.advance(CalloutShareScreen::FOCUS_DELAY);
     auto* form = qobject_cast<CalloutShareScreen*>(holder->navigator()->activeContentScreen());
     ASSERT_TRUE(form);
     EXPECT_EQ(itemNamed(holder, "title")->property("text").toString(),

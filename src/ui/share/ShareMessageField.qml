@@ -12,14 +12,16 @@ Flickable {
     property alias placeholderText: area.placeholderText
     readonly property alias input: area
 
-    // Return sends instead of breaking the line, as where the platform's own editors are in use.
+    // Return sends instead of breaking the line, as where the platform's own editors are in use; Shift and
+    // Return still break it, so that a message can have several paragraphs.
     property bool submitsOnReturn: false
 
     signal enter()
 
     function returnPressed(event) {
-        event.accepted = field.submitsOnReturn
-        if (field.submitsOnReturn)
+        const sends = field.submitsOnReturn && !(event.modifiers & Qt.ShiftModifier)
+        event.accepted = sends
+        if (sends)
             field.enter()
     }
 
