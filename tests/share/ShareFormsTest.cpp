@@ -15,6 +15,7 @@
 #include "ui/share/PhoneShareScreen.h"
 #include "ui/share/ShareScreen.h"
 #include "ui/share/ShareScreens.h"
+#include "ui/theme/DesktopScrollBar.h"
 #include "ui/theme/Theme.h"
 
 #include <QPointer>
@@ -466,7 +467,16 @@ protected:
         forms.click("recipientsButton");
         ASSERT_TRUE(forms.isShown("recipientList"));
         ASSERT_FALSE(forms.rows().isEmpty());
+        QQuickItem* list = forms.find("recipientList");
+        const DesktopScrollBar* bar = nullptr;
+        for (const QQuickItem* part : list->childItems())
+            bar = bar ? bar : qobject_cast<const DesktopScrollBar*>(part);
+        EXPECT_EQ(bar != nullptr, Environment::isDesktop());
         for (QQuickItem* row : forms.rows()) {
+            // The desktops' scroll bar covers no row.
+            if (bar) {
+                EXPECT_LE(row->mapRectToItem(list, row->boundingRect()).right(), bar->x() + 0.5);
+            }
             EXPECT_FALSE(row->property("text").toString().isEmpty());
             const QQuickItem* label = itemNamed(row, "label");
             const QQuickItem* icon = itemNamed(row, "icon");

@@ -139,9 +139,13 @@ QColor AShareScreen::backgroundColor() const
     return QColor::fromRgb(Resource::color("share_background"));
 }
 
-void AShareScreen::attachList(QQuickItem* list)
+QQuickItem* AShareScreen::attachList(QQuickItem* list)
 {
-    DesktopScrollBar::addVerticalScrollbars(list);
+    QQuickItem* bar = DesktopScrollBar::addVerticalScrollbars(list);
+    // The bar lies in the list's items only; it goes with the list.
+    if (bar)
+        bar->setParent(list);
+    return bar;
 }
 
 void AShareScreen::shareTapped()

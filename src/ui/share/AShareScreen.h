@@ -101,8 +101,8 @@ public:
     QQuickItem* subjectField() const { return _subjectField; }
     QQuickItem* messageField() const { return _messageField; }
 
-    /// The view's suggestion list, which gets the desktops' scroll bar.
-    Q_INVOKABLE void attachList(QQuickItem* list);
+    /// The view's suggestion list, which gets the desktops' scroll bar; answers the bar, none elsewhere.
+    Q_INVOKABLE QQuickItem* attachList(QQuickItem* list);
     /// The share button; a locked button takes no taps.
     Q_INVOKABLE void shareTapped();
     /// The recipients button.
