@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -46,11 +47,28 @@ void line(const QString& text)
 
 QString field(const QString& value)
 {
-    if (!value.isEmpty() && !value.contains(' ') && !value.contains('"'))
+    const bool plain = !value.isEmpty() && std::ranges::none_of(value, [](QChar c) {
+        return c == ' ' || c == '"' || c == '\\' || c.category() == QChar::Other_Control;
+    });
+    if (plain)
         return value;
-    QString quoted = value;
-    quoted.replace('\\', "\\\\").replace('"', "\\\"");
-    return '"' + quoted + '"';
+    // Line breaks and tabs stay readable and keep the field on its line, so that it reads back as sent.
+    QString quoted;
+    quoted.reserve(value.size() + 2);
+    quoted += '"';
+    for (const QChar c : value) {
+        if (c == '\\' || c == '"')
+            quoted += '\\' + QString(c);
+        else if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\r')
+            quoted += "\\r";
+        else if (c == '\t')
+            quoted += "\\t";
+        else
+            quoted += c;
+    }
+    return quoted + '"';
 }
 
 } // namespace Log

@@ -12,7 +12,8 @@ bool openFile(const QString& path);
 /// Writes one line; control characters in it become spaces, so that a line is always one line.
 void line(const QString& text);
 
-/// `value` quoted when it holds blanks or quotes, for "key=value" fields.
+/// `value` quoted when it holds blanks, quotes, backslashes or control characters, for "key=value" fields;
+/// inside the quotes a backslash escapes `\`, `"`, and stands before `n`, `r` and `t` for those characters.
 QString field(const QString& value);
 
 } // namespace Log

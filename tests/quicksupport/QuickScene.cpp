@@ -81,8 +81,16 @@ void QuickScene::key(int key, Qt::KeyboardModifiers modifiers)
 
 void QuickScene::type(const QString& text)
 {
-    for (const QChar character : text)
-        QTest::keyClick(_window.get(), character.toLatin1());
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(_window.get(), character.toLatin1());
+            continue;
+        }
+        // A letter beyond ASCII, such as an umlaut, comes as the text of a key without a key code of its own.
+        QTest::sendKeyEvent(QTest::Press, _window.get(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, _window.get(), Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
 }
 
 void QuickScene::wheel(QPoint at, int steps)

@@ -40,7 +40,9 @@
 #include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/screens/navigators/FoldersMenuScreen.h"
 #include "ui/screens/navigators/NavigatorScreens.h"
+#include "ui/screens/navigators/ScreenCatalogue.h"
 #include "ui/screens/others/SettingsScreens.h"
+#include "ui/share/ShareScreens.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/shell/PinDialog.h"
 #include "ui/shell/ShellUserInterface.h"
@@ -157,6 +159,7 @@ void KRV::componentComplete()
     SubHeaderSlot::setFactory([](const QString& context) { return new SubHeader(context); });
     NavigatorScreens::addToCatalogue();
     registerListScreens();
+    ShareScreens::addTo(&ScreenCatalogue::add);
     registerSettingsScreens();
     registerFinderScreens();
     Environment::init();

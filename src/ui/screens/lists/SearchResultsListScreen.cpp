@@ -49,8 +49,8 @@ void SearchResultsListScreen::onReachedStage()
         _shareScreen->setParentItem(this);
         _shareScreen->setVisible(false);
         // The form's own close button.
-        if (_shareScreen->metaObject()->indexOfSignal("closed()") >= 0)
-            connect(_shareScreen, SIGNAL(closed()), this, SLOT(hideShareScreen()));
+        if (_shareScreen->metaObject()->indexOfSignal("closeRequested()") >= 0)
+            connect(_shareScreen, SIGNAL(closeRequested()), this, SLOT(hideShareScreen()));
     }
     if (Runtime* runtime = Runtime::instance(); runtime && Environment::isAndroid())
         _backKeyListener = runtime->keys().listen(KeyPriorities::FOLDER_NAVIGATOR, this,

@@ -27,8 +27,8 @@ FolderAndContentNavigatorScreen::FolderAndContentNavigatorScreen(QQuickItem* par
     _shareScreen->setObjectName("shareScreen");
     _shareScreen->setParent(this);
     _shareScreen->setParentItem(this);
-    if (_shareScreen->metaObject()->indexOfSignal("closed()") >= 0)
-        connect(_shareScreen, SIGNAL(closed()), this, SLOT(onShareScreenClosed()));
+    if (_shareScreen->metaObject()->indexOfSignal("closeRequested()") >= 0)
+        connect(_shareScreen, SIGNAL(closeRequested()), this, SLOT(onShareScreenClosed()));
 
     // iOS and the desktops have no Back key.
     if (!Environment::isIos() && !Environment::isDesktop())

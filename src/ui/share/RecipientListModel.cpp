@@ -1,0 +1,5 @@
+#include "ui/share/RecipientListModel.h"
+
+RecipientListModel::RecipientListModel(QObject* parent)
+    : TypedListModel<QString>(parent)
+{}
