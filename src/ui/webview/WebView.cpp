@@ -17,6 +17,7 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +40,9 @@ WebView::~WebView() = default;
 
 void WebView::initializeEngine()
 {
+    // The engine's sandbox refuses to start as root; any other user keeps it.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QtWebEngineQuick::initialize();
 }
 
