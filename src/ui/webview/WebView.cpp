@@ -16,8 +16,9 @@
 #include <QWebEngineNavigationRequest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
-#include <cmath>
 #include <unistd.h>
+
+#include <cmath>
 
 namespace {
 
