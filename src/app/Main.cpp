@@ -14,12 +14,12 @@
 #include "models/SlideModel.h"
 #include "models/SourceModel.h"
 #include "platform/Trace.h"
-#include "platform/device/ExternalPdfViewer.h"
 #include "platform/device/LocalNotifications.h"
 #include "platform/device/ScreenOrientation.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/Preferences.h"
 #include "threading/Thread.h"
+#include "ui/popups/PdfClient.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/theme/ATheme.h"
@@ -242,6 +242,5 @@ void Main::onSuspended()
 
 void Main::disposePdfClient()
 {
-    if (ExternalPdfViewer* viewer = _runtime.device().pdfViewer())
-        viewer->dispose();
+    PdfClient::dispose();
 }

@@ -2,6 +2,7 @@
 #include "app/LaunchImage.h"
 #include "app/StageWindow.h"
 #include "core/Cache.h"
+#include "core/Content.h"
 #include "core/Tracker.h"
 #include "net/DownloadQueue.h"
 #include "platform/device/SimulatedLocalNotifications.h"
@@ -11,6 +12,7 @@
 #include "platform/store/StoreWriter.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
+#include "ui/popups/PdfClient.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
 
@@ -254,16 +256,20 @@ TEST(Lifecycle, TracksTheDeactivationAndALongAbsenceOnlyForASignedInUserAndSaves
 
 TEST(Lifecycle, OnAndroidTheBackgroundStopsTheFramesAndTakesBackNotificationsAndTheExternalPdfViewer)
 {
-    Entry entry("android-phone");
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    Entry entry("android-phone", layOutApp(server.baseDomain()));
     SimulatedDevice* device = entry.simulated();
     AppLifecycle& lifecycle = entry.runtime.lifecycle();
     ASSERT_SOON(isReady(entry));
     EXPECT_EQ(device->simulatedOrientation()->aspectRatio(), AspectRatio::Portrait);
 
-    const QString pdf = scratchPath("sheet.pdf");
-    writeFile(pdf, "%PDF-1.4\n%%EOF\n");
-    device->pdfViewer()->open(pdf);
-    ASSERT_SOON(device->simulatedPdfViewer()->shownFile() == pdf);
+    // A PDF handed to the system's viewer, as a copy in the documents folder.
+    ASSERT_TRUE(entry.signIn());
+    ASSERT_SOON(!DownloadQueue::instance()->isRunning() && !entry.loginDialog());
+    ASSERT_TRUE(Content::view(Content::withId("pdf_breeze_sheet")));
+    ASSERT_SOON(device->simulatedPdfViewer()->shownFile() == PdfClient::copyPath());
+    ASSERT_TRUE(QFile::exists(PdfClient::copyPath()));
     device->notifications()->schedule(
         {1, Clock::instance()->now() + 60000, "Paused", "No network", "Paused"});
 
@@ -277,4 +283,5 @@ TEST(Lifecycle, OnAndroidTheBackgroundStopsTheFramesAndTakesBackNotificationsAnd
     EXPECT_THAT(device->simulatedNotifications()->scheduled(), IsEmpty());
     EXPECT_FALSE(entry.runtime.frames().isSuspended());
     EXPECT_EQ(device->simulatedPdfViewer()->shownFile(), std::nullopt);
+    EXPECT_FALSE(QFile::exists(PdfClient::copyPath()));
 }

@@ -108,7 +108,7 @@ TEST(PdfViewers, AMacBuildsThePdfPageWhichDrawsThePagesAndDownloadsARemotePdfFir
     EXPECT_TRUE(QFile::exists(downloaded));
 }
 
-TEST(PdfViewers, AndroidHandsACopyToTheSystemsViewerAndDeletesItWhenTheUserComesBack)
+TEST(PdfViewers, AndroidHandsACopyToTheSystemsViewerAndDeletesItWhenTheUserLeavesIt)
 {
     ViewerStage stage("android-tablet");
     SimulatedPdfViewer* system = device(stage).simulatedPdfViewer();
@@ -119,13 +119,12 @@ TEST(PdfViewers, AndroidHandsACopyToTheSystemsViewerAndDeletesItWhenTheUserComes
     system->leave();
     ASSERT_SOON(!QFile::exists(PdfClient::copyPath()));
 
-    // The next PDF replaces the copy; coming back to the app deletes it.
-    ASSERT_TRUE(Content::view(Content::withId("pdf_gale_sheet")));
+    // The next PDF replaces the copy.
+    ASSERT_TRUE(Content::view(Content::withId("pdf_breeze_sheet")));
     ASSERT_SOON(system->shownFile() == PdfClient::copyPath());
-    EXPECT_EQ(readFile(PdfClient::copyPath()), readFile(cachedPath("file_gale_sheet")));
-    stage.runtime().lifecycle().setState(AppState::Inactive);
-    stage.runtime().lifecycle().setState(AppState::Active);
-    EXPECT_FALSE(QFile::exists(PdfClient::copyPath()));
+    ASSERT_TRUE(Content::view(Content::withId("pdf_gale_sheet")));
+    ASSERT_SOON(system->shownFile() == PdfClient::copyPath()
+                && readFile(PdfClient::copyPath()) == readFile(cachedPath("file_gale_sheet")));
 
     // A remote PDF that the server refuses ends in its alert, and leaves no copy.
     const QString address = servedPdf(stage, "file_gale_sheet");

@@ -201,9 +201,9 @@ TEST(ToolBarEffects, ShuffleAndTheEffectRaiseTheDelayButNeverStartAutoplay)
     stage.scene().grab();
     stage.scene().click(scene.button("fxButton"));
     ASSERT_SOON(stage.root().callout && stage.root().callout->isOpen());
-    auto* list = stage.root().callout->findChild<FxListScreen*>();
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->model()->count(), 2);
+    FxListScreen* list = nullptr;
+    ASSERT_SOON((list = stage.root().callout->findChild<FxListScreen*>()) && list->model()
+                && list->model()->count() == 2);
     EXPECT_EQ(list->model()->selectedIndex(), 0);
     stage.scene().keepScreenshot("effects-list-tablet");
     // Picking the effect already chosen leaves the list open; the other closes it.
@@ -216,13 +216,17 @@ TEST(ToolBarEffects, ShuffleAndTheEffectRaiseTheDelayButNeverStartAutoplay)
     EXPECT_EQ(scene.bar->sliderValue(), 5);
     EXPECT_THAT(scene.events, testing::ElementsAre("fxSelection"));
 
-    // With shuffle on, the list offers "Slide" alone, chosen.
-    FxListScreen::setShuffleMode(true);
-    FxListScreen::setSelectedFx(FxListScreen::FX_SLIDE);
-    FxListScreen alone;
-    alone.commitData();
-    ASSERT_EQ(alone.model()->count(), 1);
-    EXPECT_EQ(alone.model()->selectedIndex(), 0);
+    // With shuffle on, the list offers "Slide" alone, chosen. The effects button is still selected: one
+    // tap deselects it, the next opens the list again.
+    scene.bar->toggle(Bar::Shuffle);
+    stage.scene().click(scene.button("fxButton"));
+    stage.scene().click(scene.button("fxButton"));
+    ASSERT_SOON(stage.root().callout && stage.root().callout->isOpen());
+    ASSERT_SOON((list = stage.root().callout->findChild<FxListScreen*>()) && list->model()
+                && list->model()->count() == 1);
+    EXPECT_EQ(list->model()->at(0).label, "Slide");
+    EXPECT_EQ(list->model()->selectedIndex(), 0);
+    stage.root().closeCallout();
 }
 
 TEST(ToolBarFullScreen, OnAndOffAgainAtOnceLeavesFullScreenAndCloseLeavesItFirst)

@@ -17,6 +17,9 @@
 #include "ui/popups/FxListScreen.h"
 #include "ui/popups/UrlPopUp.h"
 #include "ui/popups/Viewers.h"
+#include "ui/screens/navigators/Action.h"
+#include "ui/screens/navigators/CalloutNavigator.h"
+#include "ui/screens/navigators/ScreenCatalogue.h"
 #include "ui/theme/Theme.h"
 #include "ui/theme/ThemeImages.h"
 #include "ui/webview/WebView.h"
@@ -99,7 +102,12 @@ Callout* CalloutShellRoot::delegateContent(const ContentPtr& content, const Dele
     const bool fx = content && content->actionName() == "fxSelection";
     if (!fx)
         return nullptr;
-    callout = Callout::show(new FxListScreen, how.calloutTarget);
+    // As the root does: the effects list in a callout navigator, found in the catalogue by its action.
+    ScreenCatalogue::add(Action::FX_LIST_SCREEN, [] { return new FxListScreen; });
+    auto* holder = new CalloutNavigator;
+    holder->setContent(content);
+    callout = Callout::show(holder, how.calloutTarget);
+    holder->setCallout(callout);
     return callout;
 }
 

@@ -1,8 +1,9 @@
 #include "ui/popups/FxListScreen.h"
 
-#include "core/Units.h"
-#include "ui/screens/base/ShellRoot.h"
 #include "ui/theme/DesktopScrollBar.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 namespace {
 
@@ -21,11 +22,9 @@ FxState& fxState()
 } // namespace
 
 FxListScreen::FxListScreen(QQuickItem* parent)
-    : ViewItem("FxListScreen", moduleFile("Kestrova.Popups", "FxListScreenView.qml"), parent)
-    , _model(new TypedListModel<FxModel>(this))
+    : AListScreen({}, parent)
 {
-    connect(_model, &ItemListModel::selectionChanged, this, &FxListScreen::onSelectionChanged);
-    setImplicitWidth(preferredWidth());
+    setObjectName(ID);
 }
 
 const QString& FxListScreen::selectedFx()
@@ -57,54 +56,57 @@ QList<FxModel> FxListScreen::rows()
     return rows;
 }
 
-qreal FxListScreen::maximumListHeight() const
+TypedListModel<FxModel>* FxListScreen::model() const
 {
-    return dip(MAXIMUM_LIST_HEIGHT);
-}
-
-qreal FxListScreen::preferredWidth() const
-{
-    return dip(WIDTH);
-}
-
-void FxListScreen::commitData()
-{
-    _committing = true;
-    const QList<FxModel> offered = rows();
-    _model->setItems(offered);
-    int selected = -1;
-    for (int i = 0; i < offered.size(); ++i) {
-        if (offered[i].fx == selectedFx())
-            selected = i;
-    }
-    _model->setSelectedIndex(selected);
-    _committing = false;
+    return static_cast<TypedListModel<FxModel>*>(dataProvider());
 }
 
 void FxListScreen::onReachedStage()
 {
-    if (QQuickItem* shown = view()) {
-        // The screen is as high as its list.
-        const auto fitList = [this, shown] { setImplicitHeight(shown->implicitHeight()); };
-        connect(shown, &QQuickItem::implicitHeightChanged, this, fitList);
-        fitList();
-        DesktopScrollBar::addVerticalScrollbars(shown->findChild<QQuickItem*>("list"));
-    }
-    commitData();
+    AListScreen::onReachedStage();
+    DesktopScrollBar::addVerticalScrollbars(list());
 }
 
-void FxListScreen::onSelectionChanged()
+QQmlComponent* FxListScreen::createItemRenderer()
 {
-    const int index = _model->selectedIndex();
-    if (_committing || index < 0 || index >= _model->count())
+    auto* component = new QQmlComponent(qmlEngine(list()), this);
+    component->setData("import QtQuick\nimport Kestrova.Popups\n"
+                       "FxListRenderer { width: ListView.view ? ListView.view.width : 0 }\n",
+                       QUrl());
+    return component;
+}
+
+QAbstractItemModel* FxListScreen::createDataProvider()
+{
+    auto* model = new TypedListModel<FxModel>;
+    model->setItems(rows());
+    return model;
+}
+
+void FxListScreen::dataProviderCreated()
+{
+    TypedListModel<FxModel>* shown = model();
+    if (!shown)
         return;
-    const QString& fx = _model->at(index).fx;
-    if (fx == selectedFx())
-        return;
-    setSelectedFx(fx);
-    // Closing the callout also clears the header menu's selection.
-    if (ShellRoot* root = ShellRoot::instance()) {
-        root->resetHeaderSelection();
-        root->closeCallout();
+    int selected = -1;
+    for (int i = 0; i < shown->count(); ++i) {
+        if (shown->at(i).fx == selectedFx())
+            selected = i;
     }
+    _selecting = true;
+    shown->setSelectedIndex(selected);
+    _selecting = false;
+}
+
+void FxListScreen::onChange()
+{
+    TypedListModel<FxModel>* shown = model();
+    if (_selecting || !shown)
+        return;
+    const int index = shown->selectedIndex();
+    if (index < 0 || index >= shown->count() || shown->at(index).fx == selectedFx())
+        return;
+    setSelectedFx(shown->at(index).fx);
+    // Closing the callout also clears the header menu's selection.
+    close();
 }

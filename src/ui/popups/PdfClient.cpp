@@ -36,18 +36,6 @@ ExternalPdfViewer* systemViewer()
     return runtime ? runtime->device().pdfViewer() : nullptr;
 }
 
-/// Coming back to the app means the system's viewer was left: its copy is no longer needed.
-void listenToActivation()
-{
-    static bool listening = false;
-    Runtime* runtime = Runtime::instance();
-    if (listening || !runtime)
-        return;
-    listening = true;
-    QObject::connect(&runtime->lifecycle(), &AppLifecycle::activated, &runtime->lifecycle(),
-                     [] { PdfClient::dispose(); });
-}
-
 void showCopy()
 {
     ExternalPdfViewer* viewer = systemViewer();
@@ -80,7 +68,6 @@ QString PdfClient::copyPath()
 void PdfClient::open(const PdfModel& pdf)
 {
     dispose();
-    listenToActivation();
     const std::optional<QString> file =
         pdf.resource() ? Cache::getFileByResKey(*pdf.resource()) : std::nullopt;
     if (!file) {
@@ -101,7 +88,6 @@ void PdfClient::open(const PdfModel& pdf)
 void PdfClient::openUrl(const QString& address)
 {
     dispose();
-    listenToActivation();
     if (address.isEmpty())
         return;
     Environment::showLoadingIndicator();

@@ -17,7 +17,8 @@ public:
     static void open(const PdfModel& pdf);
     /// Fetches the PDF at the address and shows it; a failed download ends in an alert.
     static void openUrl(const QString& address);
-    /// Stops a download, closes the system's viewer and deletes the copy.
+    /// Stops a download, closes the system's viewer and deletes the copy. The entry calls it each time the
+    /// app comes back to the front, when the user has left that viewer.
     static void dispose();
 
     /// The copy handed to the system's viewer: the MD5 of the application id, in hexadecimal, and

@@ -27,6 +27,7 @@
 #include "ui/kit/ModalOverlay.h"
 #include "ui/kit/PopUpManager.h"
 #include "ui/menubar/NativeMenuBar.h"
+#include "ui/popups/AFullScreenPopUp.h"
 #include "ui/screens/base/AScreen.h"
 #include "ui/screens/base/SubHeader.h"
 #include "ui/screens/base/SubHeaderSlot.h"
@@ -46,6 +47,7 @@
 #include "ui/shell/LoginDialog.h"
 #include "ui/shell/PinDialog.h"
 #include "ui/shell/ShellUserInterface.h"
+#include "ui/shell/ViewerScreens.h"
 #include "ui/shell/WelcomeDialog.h"
 #include "ui/startscreen/StartScreen.h"
 #include "ui/theme/Theme.h"
@@ -153,6 +155,7 @@ void KRV::componentComplete()
         return;
     _started = true;
     NativeMenuBar::instance()->clear();
+    connectViewersToMenuBar();
     // The header menu runs an entry's action at once when the action acts by itself.
     HeaderMenuScreen::setActionHandler([](const QString& action) { return Action::handleAction(action); });
     // The screens that the content navigators show, by their ids.
@@ -162,6 +165,7 @@ void KRV::componentComplete()
     ShareScreens::addTo(&ScreenCatalogue::add);
     registerSettingsScreens();
     registerFinderScreens();
+    registerViewerScreens();
     Environment::init();
     // Text inputs keep themselves in sight only where no native editor does it for them.
     ViewPortShift::setHandleViewPort(!Environment::usesNativeText());
@@ -172,6 +176,21 @@ void KRV::componentComplete()
     Assets::instance()->load(Environment::assetFolder(), [self](double progress) {
         if (self && progress >= 1)
             self->onAssetsLoaded();
+    });
+}
+
+void KRV::connectViewersToMenuBar()
+{
+    // The bar shows the viewer's menu while a viewer is on the stage, and every command reaches it.
+    NativeMenuBar* bar = NativeMenuBar::instance();
+    ViewerSlotEvents* slot = ViewerSlotEvents::instance();
+    connect(slot, &ViewerSlotEvents::viewerAdded, bar, &NativeMenuBar::addPresentationMenu,
+            Qt::UniqueConnection);
+    connect(slot, &ViewerSlotEvents::viewerRemoved, bar, &NativeMenuBar::removePresentationMenu,
+            Qt::UniqueConnection);
+    connect(bar, &NativeMenuBar::cmd, this, [](const QString& command) {
+        if (AFullScreenPopUp* viewer = AFullScreenPopUp::currentInstance())
+            viewer->onNativeMenuBarEvent(command);
     });
 }
 

@@ -85,6 +85,7 @@ protected:
 
 private:
     void onAssetsLoaded();
+    void connectViewersToMenuBar();
     void showFirstDialog();
     void onActivated();
     void showLoginDialog(bool forceAutoLogin);

@@ -16,6 +16,8 @@
 #include <QWebEngineNavigationRequest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <unistd.h>
+
 #include <cmath>
 
 namespace {
@@ -39,6 +41,9 @@ WebView::~WebView() = default;
 
 void WebView::initializeEngine()
 {
+    // The engine's sandbox refuses to start as root; any other user keeps it.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QtWebEngineQuick::initialize();
 }
 
