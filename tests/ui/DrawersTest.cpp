@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "quicksupport/QuickScene.h"
 #include "support/Test.h"
+#include "support/Wait.h"
 #include "ui/SampleTheme.h"
 #include "ui/kit/ModalOverlay.h"
 
@@ -65,9 +66,9 @@ TEST_F(DrawersTest, ASwipeFromTheEdgeOpensTheLeftDrawerAndATapOnTheOverlayCloses
     scene.touchPress({4, 300});
     for (int x = 20; x <= 100; x += 20)
         scene.touchMove({x, 300});
-    // The drawer follows the finger.
+    // The drawer follows the finger, once the window has handed over the last move of the frame.
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_NEAR(menu->x(), -240 + 96, 1);
+    EXPECT_TRUE(waitUntil([&] { return std::abs(menu->x() - (-240 + 96)) <= 1; })) << menu->x();
     for (int x = 120; x <= 180; x += 20)
         scene.touchMove({x, 300});
     scene.touchRelease({180, 300});
