@@ -28,7 +28,6 @@
 #include "ui/menubar/NativeMenuBar.h"
 #include "ui/screens/base/AScreen.h"
 #include "ui/screens/base/SubHeader.h"
-#include "ui/screens/base/SubHeaderSlot.h"
 #include "ui/screens/finder/FinderScreens.h"
 #include "ui/screens/lists/ListScreens.h"
 #include "ui/screens/menus/HeaderMenuScreen.h"
@@ -153,7 +152,6 @@ void KRV::componentComplete()
     // The header menu runs an entry's action at once when the action acts by itself.
     HeaderMenuScreen::setActionHandler([](const QString& action) { return Action::handleAction(action); });
     // The screens that the content navigators show, by their ids.
-    SubHeaderSlot::setFactory([](const QString& context) { return new SubHeader(context); });
     NavigatorScreens::addToCatalogue();
     registerListScreens();
     registerSettingsScreens();
