@@ -145,7 +145,7 @@ TEST(GridScreen, SwitchesBetweenTilesAndRowsAndFollowsTheFilterUntilItIsLeft)
     EXPECT_FALSE(Filter::instance()->types());
 }
 
-TEST(GridScreen, DISABLED_AnItemsShareGoesToTheHostAndDirectlyInTheMainAreaOpensTheShareFormInACallout)
+TEST(GridScreen, AnItemsShareGoesToTheHostAndDirectlyInTheMainAreaOpensTheShareFormInACallout)
 {
     ListsStage stage;
     Environment::config().useShare = true;
@@ -309,7 +309,7 @@ TEST(CalloutLists, TheHistoryListsTheSixteenLatestViewsAndAHintWhenThereAreNone)
     EXPECT_NEAR(empty->implicitHeight(), 2 * dip(35) + empty->hint()->height(), 1);
 }
 
-TEST(Favourites, DISABLED_ARowDraggedOutStopsBeingAFavouriteAndTheLastOneGoneClosesTheCallout)
+TEST(Favourites, ARowDraggedOutStopsBeingAFavouriteAndTheLastOneGoneClosesTheCallout)
 {
     ListsStage stage;
     for (const ContentPtr& content : Content::contents())
@@ -325,8 +325,8 @@ TEST(Favourites, DISABLED_ARowDraggedOutStopsBeingAFavouriteAndTheLastOneGoneClo
     ASSERT_TRUE(holder);
     ASSERT_EQ(closed.size(), 0);
     QQuickItem* shown = holder->navigator()->activeScreen();
-    ASSERT_TRUE(shown && shown->inherits("FavoritesListScreen"));
-    auto* screen = static_cast<FavoritesListScreen*>(shown);
+    auto* screen = qobject_cast<FavoritesListScreen*>(shown);
+    ASSERT_TRUE(screen);
     ASSERT_TRUE(screen->isInCallout());
     ASSERT_EQ(renderersOf(screen->list()).size(), 2);
 

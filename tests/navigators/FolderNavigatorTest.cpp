@@ -7,8 +7,9 @@
 #include "support/Test.h"
 #include "ui/common/DragNotifier.h"
 #include "ui/controls/KeyPriorities.h"
+#include "ui/screens/base/IContentAreaScreen.h"
 #include "ui/screens/base/SubHeader.h"
-#include "ui/screens/base/SubHeaderSlot.h"
+#include "ui/screens/navigators/Action.h"
 #include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/screens/navigators/FolderAndContentNavigatorScreen.h"
 #include "ui/screens/navigators/FolderMenuRenderer.h"
@@ -20,7 +21,7 @@
 namespace {
 
 /// The list of the content area as the folder lists are: it asks to share and takes grid or list.
-class AreaListScreen : public ChildListScreen
+class AreaListScreen : public ChildListScreen, public IContentAreaScreen
 {
     Q_OBJECT
 
@@ -28,10 +29,17 @@ public:
     QStringList modes;
     int quickFills = 0;
 
-    Q_INVOKABLE void triggerDelayedCreateDataProviderCall() { ++quickFills; }
+    void triggerDelayedCreateDataProviderCall() override { ++quickFills; }
+    void requestLayoutChange(const QString& mode) override { modes.append(mode); }
+};
 
-public slots:
-    void requestLayoutChange(const QString& mode) { modes.append(mode); }
+/// The share form as the share module makes it: a screen that the user closes from its header.
+class PanelScreen : public AScreen
+{
+    Q_OBJECT
+
+signals:
+    void closeRequested();
 };
 
 /// The sample library signed in on a tablet or desktop, the navigator screens and the bar installed, and
@@ -41,8 +49,8 @@ struct Browse
     explicit Browse(const QString& device = "desktop")
         : stage(device)
     {
-        SubHeaderSlot::setFactory([](const QString& context) { return new SubHeader(context); });
         NavigatorScreens::addToCatalogue();
+        ScreenCatalogue::add(Action::SHARE_SCREEN, [] { return new PanelScreen; });
         ScreenCatalogue::add(ContentNavigator::COMPLEX_CONTENT_LIST_SCREEN,
                              [] { return new AreaListScreen; });
         main = stage.place(new ContentNavigator, stage.app.scene().root()->boundingRect());
@@ -51,7 +59,7 @@ struct Browse
     {
         delete main;
         ScreenCatalogue::remove(ContentNavigator::COMPLEX_CONTENT_LIST_SCREEN);
-        SubHeaderSlot::setFactory({});
+        ScreenCatalogue::remove(Action::SHARE_SCREEN);
     }
 
     FolderAndContentNavigatorScreen* show(const QString& id)
@@ -226,6 +234,15 @@ TEST(FolderAndContentNavigator, TheSharePanelSlidesInBesideRowsAndGivesTheModeBa
         EXPECT_EQ(bar->requestedViewMode(), before) << before;
         EXPECT_TRUE(bar->backButtonShown());
         EXPECT_GE(screen->shareScreen()->x(), screen->width());
+
+        // The form's own close button closes the panel too.
+        emit browse.area(screen)->share(pitch);
+        browse.stage.settle();
+        ASSERT_TRUE(screen->isSharing());
+        emit qobject_cast<PanelScreen*>(screen->shareScreen())->closeRequested();
+        browse.stage.settle();
+        EXPECT_FALSE(screen->isSharing());
+        EXPECT_EQ(bar->requestedViewMode(), before) << before;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/kit/Callout.h"
 
 #include "platform/Trace.h"
+#include "ui/kit/DragManager.h"
 #include "ui/kit/StyleRegistry.h"
 
 #include <QQuickWindow>
@@ -214,6 +215,13 @@ bool Callout::eventFilter(QObject*, QEvent* event)
 {
     const bool began = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin;
     const bool ended = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd;
+    if (began)
+        _touchDragged = false;
+    // Whether the drag manager sees the release before or after this filter, the drag was seen moving.
+    if (DragManager::instance()->isDragging())
+        _touchDragged = true;
+    if (ended && std::exchange(_touchDragged, false))
+        return false;
     if ((began && _closesOnTouchBeganOutside) || (ended && _closesOnTouchEndedOutside)) {
         // The touch goes on to whatever lies where it is; the callout only closes.
         if (!contains(mapFromScene(scenePosition(event))))

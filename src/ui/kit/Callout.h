@@ -106,6 +106,8 @@ private:
     Placement _placement;
     bool _closesOnTouchBeganOutside = true;
     bool _closesOnTouchEndedOutside = true;
+    /// The touch under way has carried a drag, so its end drops something rather than taps outside.
+    bool _touchDragged = false;
     bool _isOpen = false;
     QPointer<QQuickWindow> _watchedWindow;
 };

@@ -27,7 +27,19 @@ EllipsisCalloutContent::Buttons EllipsisCalloutContent::buttonsFor(const Content
 
 EllipsisCalloutContent::EllipsisCalloutContent(QQuickItem* parent)
     : ViewItem(KIND, moduleFile("Kestrova.Renderers", "EllipsisCalloutContentView.qml"), parent)
-{}
+{
+    // The column sizes itself from its buttons; the callout takes its box, and the taps inside it, from
+    // this item's size.
+    connect(this, &ViewItem::viewChanged, this, [this] {
+        QQuickItem* shown = view();
+        if (!shown)
+            return;
+        const auto follow = [this, shown] { setImplicitSize(shown->width(), shown->height()); };
+        connect(shown, &QQuickItem::widthChanged, this, follow);
+        connect(shown, &QQuickItem::heightChanged, this, follow);
+        follow();
+    });
+}
 
 void EllipsisCalloutContent::setContent(const ContentPtr& content)
 {

@@ -30,7 +30,6 @@
 #include "ui/popups/AFullScreenPopUp.h"
 #include "ui/screens/base/AScreen.h"
 #include "ui/screens/base/SubHeader.h"
-#include "ui/screens/base/SubHeaderSlot.h"
 #include "ui/screens/finder/FinderScreens.h"
 #include "ui/screens/lists/ListScreens.h"
 #include "ui/screens/menus/HeaderMenuScreen.h"
@@ -159,7 +158,6 @@ void KRV::componentComplete()
     // The header menu runs an entry's action at once when the action acts by itself.
     HeaderMenuScreen::setActionHandler([](const QString& action) { return Action::handleAction(action); });
     // The screens that the content navigators show, by their ids.
-    SubHeaderSlot::setFactory([](const QString& context) { return new SubHeader(context); });
     NavigatorScreens::addToCatalogue();
     registerListScreens();
     ShareScreens::addTo(&ScreenCatalogue::add);

@@ -80,7 +80,10 @@ void AListScreen::commitData()
     if (_data) {
         _data->setParent(this);
         if (auto* rows = qobject_cast<ItemListModel*>(_data.data()))
-            connect(rows, &ItemListModel::selectionChanged, this, [this] { onChange(); });
+            connect(rows, &ItemListModel::selectionChanged, this, [this] {
+                if (!_quietSelection)
+                    onChange();
+            });
     }
     _list->setProperty("model", QVariant::fromValue<QObject*>(_data.data()));
     if (old && old != _data)
@@ -125,4 +128,14 @@ void AListScreen::onListContentHeightChanged()
 {
     if (isInCallout())
         invalidateSize();
+}
+
+void AListScreen::removeSelection()
+{
+    auto* rows = qobject_cast<ItemListModel*>(_data.data());
+    if (!rows)
+        return;
+    _quietSelection = true;
+    rows->setSelectedIndex(-1);
+    _quietSelection = false;
 }

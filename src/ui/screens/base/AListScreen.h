@@ -28,6 +28,10 @@ public:
     bool delayDataProviderCreation() const { return _delayDataProviderCreation; }
     void setDelayDataProviderCreation(bool delay);
 
+    /// Clears the list's selection without an `onChange` for it, such as when the picked row opened a
+    /// viewer rather than a screen.
+    virtual void removeSelection();
+
 signals:
     void listChanged();
 
@@ -61,6 +65,7 @@ private:
     void allowImages();
 
     QPointer<QQuickItem> _list;
+    bool _quietSelection = false;
     QPointer<QAbstractItemModel> _data;
     bool _delayDataProviderCreation = false;
     bool _imagesAllowed = false;

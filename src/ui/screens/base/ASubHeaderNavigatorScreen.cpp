@@ -2,7 +2,7 @@
 
 #include "ui/common/HistoryScreenNavigator.h"
 #include "ui/screens/base/CustomScreenSlidingStackTransitionManager.h"
-#include "ui/screens/base/SubHeaderSlot.h"
+#include "ui/screens/base/SubHeader.h"
 #include "ui/theme/Theme.h"
 
 #include <QQuickWindow>
@@ -25,16 +25,14 @@ ASubHeaderNavigatorScreen::ASubHeaderNavigatorScreen(QUrl viewSource, QQuickItem
 void ASubHeaderNavigatorScreen::onReachedStage()
 {
     AScreen::onReachedStage();
-    _subHeader = SubHeaderSlot::make(subHeaderContext(), this);
-    if (!_subHeader)
-        return;
+    _subHeader = new SubHeader(subHeaderContext());
+    // Parented on the stage after it is made, so that it makes its view.
+    _subHeader->setParent(this);
+    _subHeader->setParentItem(this);
     _subHeader->setObjectName("subHeader");
-    const QMetaObject* bar = _subHeader->metaObject();
-    if (bar->indexOfSignal("back()") >= 0)
-        connect(_subHeader, SIGNAL(back()), this, SLOT(onSubHeaderBack()));
-    if (bar->indexOfSignal("requestLayoutChange(QString)") >= 0)
-        connect(_subHeader, SIGNAL(requestLayoutChange(QString)), this,
-                SLOT(onSubHeaderLayoutChange(QString)));
+    connect(_subHeader, &SubHeader::back, this, [this] { onBack(); });
+    connect(_subHeader, &SubHeader::requestLayoutChange, this,
+            [this](const QString& layout) { onRequestLayoutChange(layout); });
     connect(_subHeader, &QQuickItem::heightChanged, this, [this] { invalidateSize(); });
     connect(_subHeader, &QQuickItem::implicitHeightChanged, this, [this] { invalidateSize(); });
     invalidateSize();
@@ -79,5 +77,5 @@ void ASubHeaderNavigatorScreen::onBack()
 void ASubHeaderNavigatorScreen::setBackButtonVisible(bool visible)
 {
     if (_subHeader)
-        _subHeader->setProperty("isBackButtonVisible", visible);
+        _subHeader->setIsBackButtonVisible(visible);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/base/AScreen.h"
+#include "ui/screens/base/SubHeader.h"
 
 #include <QPointer>
 
@@ -18,8 +19,8 @@ class ASubHeaderNavigatorScreen : public AScreen
     QML_UNCREATABLE("ASubHeaderNavigatorScreen is a base class")
 
 public:
-    /// The bar, from `SubHeaderSlot`; none while no bar is installed.
-    QQuickItem* subHeader() const { return _subHeader; }
+    /// The bar; none until the screen has reached the stage.
+    SubHeader* subHeader() const { return _subHeader; }
     HistoryScreenNavigator* navigator() const { return _navigator; }
     CustomScreenSlidingStackTransitionManager* transitionManager() const { return _transitionManager; }
 
@@ -31,7 +32,7 @@ public:
 protected:
     explicit ASubHeaderNavigatorScreen(QUrl viewSource = {}, QQuickItem* parent = nullptr);
 
-    /// The bar's context, as `SubHeaderSlot` makes it.
+    /// The context that the bar is made with.
     virtual QString subHeaderContext() const { return "default"; }
     virtual void commitData() {}
     virtual void commitLayout() {}
@@ -48,12 +49,8 @@ protected:
     /// Shows or hides the bar's back button.
     void setBackButtonVisible(bool visible);
 
-private slots:
-    void onSubHeaderBack() { onBack(); }
-    void onSubHeaderLayoutChange(const QString& layout) { onRequestLayoutChange(layout); }
-
 private:
-    QPointer<QQuickItem> _subHeader;
+    QPointer<SubHeader> _subHeader;
     HistoryScreenNavigator* _navigator;
     CustomScreenSlidingStackTransitionManager* _transitionManager;
     bool _contentParentChanged = false;

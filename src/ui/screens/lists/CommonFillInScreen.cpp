@@ -3,7 +3,7 @@
 #include "core/Environment.h"
 #include "ui/common/FillIn.h"
 #include "ui/screens/base/ASubHeaderNavigatorScreen.h"
-#include "ui/screens/base/SubHeaderSlot.h"
+#include "ui/screens/base/SubHeader.h"
 
 CommonFillInScreen::CommonFillInScreen(QQuickItem* parent)
     : AScreen({}, parent)
@@ -16,9 +16,11 @@ void CommonFillInScreen::onReachedStage()
     bool barAbove = false;
     for (QQuickItem* item = parentItem(); item && !barAbove; item = item->parentItem())
         barAbove = qobject_cast<ASubHeaderNavigatorScreen*>(item) != nullptr;
-    if (!Environment::isPhone() && !barAbove)
-        _subHeader = SubHeaderSlot::make("share", this);
-    if (_subHeader) {
+    if (!Environment::isPhone() && !barAbove) {
+        _subHeader = new SubHeader(SubHeader::CONTEXT_SHARE);
+        // Parented on the stage after it is made, so that it makes its view.
+        _subHeader->setParent(this);
+        _subHeader->setParentItem(this);
         _subHeader->setObjectName("subHeader");
         connect(_subHeader, &QQuickItem::implicitHeightChanged, this, [this] { invalidateSize(); });
     }

@@ -3,6 +3,7 @@
 #include "ui/screens/base/AScreen.h"
 
 class FillIn;
+class SubHeader;
 
 /// The empty content area: the navigators' screen when they have no content, or nothing else fits. On
 /// tablets and desktops the main area shows the sub header bar above the fill-in; on phones and inside a
@@ -18,7 +19,7 @@ public:
     explicit CommonFillInScreen(QQuickItem* parent = nullptr);
 
     FillIn* fillIn() const { return _fillIn; }
-    QQuickItem* subHeader() const { return _subHeader; }
+    SubHeader* subHeader() const { return _subHeader; }
 
 protected:
     void onReachedStage() override;
@@ -26,5 +27,5 @@ protected:
 
 private:
     FillIn* _fillIn = nullptr;
-    QQuickItem* _subHeader = nullptr;
+    SubHeader* _subHeader = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "platform/Timer.h"
 #include "ui/kit/Tween.h"
 #include "ui/screens/base/AListScreen.h"
+#include "ui/screens/base/IContentAreaScreen.h"
 
 #include <QPointer>
 
@@ -16,7 +17,7 @@ class QQmlComponent;
 ///
 /// An item's share goes to the screen around the navigator that shows the grid; where the grid stands
 /// directly in the main area, the grid opens the share form in a callout itself.
-class ComplexContentListScreen : public AListScreen
+class ComplexContentListScreen : public AListScreen, public IContentAreaScreen
 {
     Q_OBJECT
     QML_ELEMENT
@@ -55,11 +56,9 @@ public:
     const ContentList& rows() const { return _rows; }
     bool isStartDelayPending() const { return _startDelay.isActive(); }
     /// Builds the data now when the start delay still holds it back.
-    void triggerDelayedCreateDataProviderCall();
-
-public slots:
+    void triggerDelayedCreateDataProviderCall() override;
     /// Tiles for "grid", rows for "list". Every request builds all items anew, also for the same mode.
-    void requestLayoutChange(const QString& mode);
+    void requestLayoutChange(const QString& mode) override;
 
 signals:
     void viewModeChanged();

@@ -6,7 +6,7 @@
 #include "core/Units.h"
 #include "platform/system/SystemOpener.h"
 #include "ui/kit/ViewItem.h"
-#include "ui/screens/base/SubHeaderSlot.h"
+#include "ui/screens/base/SubHeader.h"
 
 namespace {
 
@@ -54,7 +54,10 @@ double GenericScreen::imageScale() const
 
 void GenericScreen::onReachedStage()
 {
-    _subHeader = SubHeaderSlot::make("default", this);
+    _subHeader = new SubHeader(SubHeader::CONTEXT_DEFAULT);
+    // Parented on the stage after it is made, so that it makes its view.
+    _subHeader->setParent(this);
+    _subHeader->setParentItem(this);
     if (_subHeader) {
         _subHeader->setObjectName("subHeader");
         _subHeader->setZ(1);
@@ -84,7 +87,7 @@ void GenericScreen::buildPage()
     _fillInVisible = true;
     if (content()) {
         if (_subHeader)
-            _subHeader->setProperty("title", text(content()->title));
+            _subHeader->setTitle(text(content()->title));
         const GenericModel* page = content()->dataAs<GenericModel>();
         if (page && page->elements) {
             _fillInVisible = false;

@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 class FillIn;
+class SubHeader;
 
 /// The page of a generic content: a column of headlines, paragraphs, pictures and link buttons that the
 /// server describes in the content's data, under the sub header with the content's title. A content
@@ -47,7 +48,7 @@ public:
     qreal rightPadding() const { return _rightPadding; }
     qreal gap() const;
     double imageScale() const;
-    QQuickItem* subHeader() const { return _subHeader; }
+    SubHeader* subHeader() const { return _subHeader; }
     /// The address that the link of that element opens on the page of that number; none for another page.
     std::optional<QString> linkAddress(int pageNumber, int element) const;
 
@@ -65,7 +66,7 @@ protected:
 private:
     void buildPage();
 
-    QQuickItem* _subHeader = nullptr;
+    SubHeader* _subHeader = nullptr;
     QVariantList _elements;
     /// The address of each link element, by its place on the page.
     QHash<int, QString> _links;

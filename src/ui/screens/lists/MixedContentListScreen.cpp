@@ -96,12 +96,6 @@ void MixedContentListScreen::onChange()
         emit contentChange(model->at(picked));
 }
 
-void MixedContentListScreen::removeSelection()
-{
-    if (auto* model = qobject_cast<ContentListModel*>(dataProvider()))
-        model->setSelectedIndex(-1);
-}
-
 void MixedContentListScreen::connectRenderers()
 {
     const auto* items = list() ? list()->property("contentItem").value<QQuickItem*>() : nullptr;

@@ -26,9 +26,6 @@ public:
     FillIn* fillIn() const { return _fillIn; }
     /// The contents listed; empty while there are none.
     const ContentList& rows() const { return _rows; }
-    /// Clears the list's selection, without a `contentChange`.
-    Q_INVOKABLE void removeSelection();
-
     /// The rows of a content: a search's hits, the favourites, the history or a folder's children.
     static ContentList rowsOf(const ContentPtr& content);
 

@@ -8,9 +8,8 @@
 #include "ui/common/FillIn.h"
 #include "ui/controls/KeyPriorities.h"
 #include "ui/renderers/ContentListModel.h"
-#include "ui/screens/base/SubHeaderSlot.h"
-#include "ui/screens/navigators/Action.h"
-#include "ui/screens/navigators/ScreenCatalogue.h"
+#include "ui/screens/base/SubHeader.h"
+#include "ui/screens/navigators/SharePanel.h"
 
 SearchResultsListScreen::SearchResultsListScreen(QQuickItem* parent)
     : ComplexContentListScreen(parent)
@@ -33,25 +32,17 @@ void SearchResultsListScreen::setContent(ContentPtr content)
 void SearchResultsListScreen::onReachedStage()
 {
     ComplexContentListScreen::onReachedStage();
-    _subHeader = SubHeaderSlot::make(CONTEXT_LIST, this);
-    if (_subHeader) {
-        _subHeader->setObjectName("subHeader");
-        _subHeader->setZ(1);
-        if (_subHeader->metaObject()->indexOfSignal("requestLayoutChange(QString)") >= 0)
-            connect(_subHeader, SIGNAL(requestLayoutChange(QString)), this,
-                    SLOT(onSubHeaderLayoutChange(QString)));
-        connect(_subHeader, &QQuickItem::implicitHeightChanged, this, [this] { invalidateSize(); });
-    }
-    if (ScreenCatalogue::contains(Action::SHARE_SCREEN)) {
-        _shareScreen = ScreenCatalogue::make(Action::SHARE_SCREEN);
-        _shareScreen->setObjectName("shareScreen");
-        _shareScreen->setParent(this);
-        _shareScreen->setParentItem(this);
-        _shareScreen->setVisible(false);
-        // The form's own close button.
-        if (_shareScreen->metaObject()->indexOfSignal("closeRequested()") >= 0)
-            connect(_shareScreen, SIGNAL(closeRequested()), this, SLOT(hideShareScreen()));
-    }
+    _subHeader = new SubHeader(SubHeader::CONTEXT_LIST);
+    // Parented on the stage after it is made, so that it makes its view.
+    _subHeader->setParent(this);
+    _subHeader->setParentItem(this);
+    _subHeader->setObjectName("subHeader");
+    _subHeader->setZ(1);
+    connect(_subHeader, &SubHeader::requestLayoutChange, this,
+            [this](const QString& mode) { requestLayoutChange(mode); });
+    connect(_subHeader, &QQuickItem::implicitHeightChanged, this, [this] { invalidateSize(); });
+    // The form's own close button closes the panel.
+    _shareScreen = SharePanel::make(this, SLOT(hideShareScreen()));
     if (Runtime* runtime = Runtime::instance(); runtime && Environment::isAndroid())
         _backKeyListener = runtime->keys().listen(KeyPriorities::FOLDER_NAVIGATOR, this,
                                                   [this](KeyEvent& event) { onKeyDown(event); });
@@ -91,7 +82,7 @@ void SearchResultsListScreen::commitData()
     const qsizetype count = _searchResults ? _searchResults->size() : 0;
     _title = Resource::string("sub_header_title_search_result").replace("{0}", QString::number(count));
     if (_subHeader)
-        _subHeader->setProperty("title", _title);
+        _subHeader->setTitle(_title);
 }
 
 double SearchResultsListScreen::listWidth() const
@@ -146,8 +137,8 @@ void SearchResultsListScreen::showShareScreen(const ContentPtr& content)
         _isSharing = true;
         emit sharingChanged();
         if (_subHeader) {
-            _subHeader->setProperty("context", CONTEXT_SHARE);
-            _subHeader->setProperty("viewMode", VIEW_MODE_LIST);
+            _subHeader->setContext(SubHeader::CONTEXT_SHARE);
+            _subHeader->setRequestedViewMode(SubHeader::LAYOUT_MODE_LIST);
         }
         if (!useListView())
             requestLayoutChange(VIEW_MODE_LIST);
@@ -165,17 +156,12 @@ void SearchResultsListScreen::hideShareScreen()
         _shareScreen->setContent(nullptr);
     emit sharingChanged();
     if (_subHeader) {
-        _subHeader->setProperty("context", CONTEXT_LIST);
-        _subHeader->setProperty("viewMode", _savedViewMode);
+        _subHeader->setContext(SubHeader::CONTEXT_LIST);
+        _subHeader->setRequestedViewMode(_savedViewMode);
     }
     if ((_savedViewMode == VIEW_MODE_LIST) != useListView())
         requestLayoutChange(_savedViewMode);
     invalidateSize();
-}
-
-void SearchResultsListScreen::onSubHeaderLayoutChange(const QString& mode)
-{
-    requestLayoutChange(mode);
 }
 
 void SearchResultsListScreen::onKeyDown(KeyEvent& event)

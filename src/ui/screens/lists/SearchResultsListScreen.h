@@ -8,6 +8,7 @@
 
 class AScreen;
 class KeyEvent;
+class SubHeader;
 
 /// The results of a tag search on tablets and desktops: the grid of its base under a sub header of its
 /// own that counts the results, filtered by type and sorted by the shared filter. An item's share opens
@@ -21,8 +22,6 @@ class SearchResultsListScreen : public ComplexContentListScreen
 
 public:
     static constexpr auto ID = "searchResultsListScreen";
-    static constexpr auto CONTEXT_LIST = "list";
-    static constexpr auto CONTEXT_SHARE = "share";
     /// The number resources by which the width is divided for the list beside the open panel.
     static constexpr auto WEIGHT_LANDSCAPE = "sub_menu_weight_landscape";
     static constexpr auto WEIGHT_PORTRAIT = "sub_menu_weight_portrait";
@@ -41,7 +40,7 @@ public:
     bool isSharing() const { return _isSharing; }
     /// The content in the open panel; none while it is closed.
     const ContentPtr& sharedContent() const { return _shared; }
-    QQuickItem* subHeader() const { return _subHeader; }
+    SubHeader* subHeader() const { return _subHeader; }
     /// The panel's screen; none where the app has no share form.
     AScreen* shareScreen() const { return _shareScreen; }
 
@@ -64,16 +63,13 @@ protected:
     QRectF listArea() const override;
     void onShare(const ContentPtr& content, QQuickItem* item) override;
 
-private slots:
-    void onSubHeaderLayoutChange(const QString& mode);
-
 private:
     void onKeyDown(KeyEvent& event);
     double listWidth() const;
 
     std::optional<ContentList> _searchResults;
     QString _title;
-    QQuickItem* _subHeader = nullptr;
+    SubHeader* _subHeader = nullptr;
     QPointer<AScreen> _shareScreen;
     ContentPtr _shared;
     bool _isSharing = false;

@@ -5,10 +5,11 @@
 #include "platform/runtime/Runtime.h"
 #include "ui/controls/KeyPriorities.h"
 #include "ui/screens/base/CustomScreenSlidingStackTransitionManager.h"
+#include "ui/screens/base/IContentAreaScreen.h"
 #include "ui/screens/base/SubHeader.h"
 #include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/screens/navigators/FoldersMenuScreen.h"
-#include "ui/screens/navigators/ScreenCatalogue.h"
+#include "ui/screens/navigators/SharePanel.h"
 
 #include <QQuickWindow>
 
@@ -23,12 +24,7 @@ FolderAndContentNavigatorScreen::FolderAndContentNavigatorScreen(QQuickItem* par
             &FolderAndContentNavigatorScreen::showShareScreen);
 
     // Made once and kept: closed, it lies beyond the right edge, which the screen clips.
-    _shareScreen = ScreenCatalogue::make(SHARE_SCREEN_ID);
-    _shareScreen->setObjectName("shareScreen");
-    _shareScreen->setParent(this);
-    _shareScreen->setParentItem(this);
-    if (_shareScreen->metaObject()->indexOfSignal("closeRequested()") >= 0)
-        connect(_shareScreen, SIGNAL(closeRequested()), this, SLOT(onShareScreenClosed()));
+    _shareScreen = SharePanel::make(this, SLOT(onShareScreenClosed()));
 
     // iOS and the desktops have no Back key.
     if (!Environment::isIos() && !Environment::isDesktop())
@@ -45,7 +41,7 @@ FolderAndContentNavigatorScreen::~FolderAndContentNavigatorScreen()
 
 SubHeader* FolderAndContentNavigatorScreen::bar() const
 {
-    return qobject_cast<SubHeader*>(subHeader());
+    return subHeader();
 }
 
 FoldersMenuScreen* FolderAndContentNavigatorScreen::column() const
@@ -97,9 +93,8 @@ void FolderAndContentNavigatorScreen::commitData()
     _contentNavigator->setContent(folder, ContentNavigator::Style::None);
     if (QQuickItem* shown = _contentNavigator->activeScreen()) {
         // The column did not move: the list is filled now rather than after its start delay.
-        if (subFolders.isEmpty()
-            && shown->metaObject()->indexOfMethod("triggerDelayedCreateDataProviderCall()") >= 0)
-            QMetaObject::invokeMethod(shown, "triggerDelayedCreateDataProviderCall");
+        if (auto* area = dynamic_cast<IContentAreaScreen*>(shown); area && subFolders.isEmpty())
+            area->triggerDelayedCreateDataProviderCall();
         const SubHeader* header = bar();
         requestLayout(shown, header ? header->requestedViewMode() : QString(SubHeader::LAYOUT_MODE_GRID));
     }
@@ -118,24 +113,25 @@ void FolderAndContentNavigatorScreen::commitLayout()
     const qreal sharingWidth = columnWidth * (landscape ? SHARING_WIDTH_LANDSCAPE : SHARING_WIDTH_PORTRAIT);
 
     navigator()->setX(columnShown && !_isSharing ? 0 : -columnWidth);
+    QRectF panel(screenWidth, top, 0, height);
     if (_isSharing) {
         _contentNavigator->setPosition({0, top});
         _contentNavigator->setSize({sharingWidth, height});
-        _shareScreen->setPosition({sharingWidth, top});
-        _shareScreen->setSize({std::max<qreal>(0, screenWidth - sharingWidth), height});
+        panel = {sharingWidth, top, std::max<qreal>(0, screenWidth - sharingWidth), height};
     } else if (columnShown) {
         _contentNavigator->setPosition({columnWidth, top});
         _contentNavigator->setSize({std::max<qreal>(0, screenWidth - columnWidth), height});
-        _shareScreen->setPosition({screenWidth, top});
-        _shareScreen->setSize({columnWidth, height});
+        panel.setWidth(columnWidth);
     } else {
         _contentNavigator->setPosition({0, top});
         _contentNavigator->setSize({screenWidth, height});
-        _shareScreen->setPosition({screenWidth, top});
-        _shareScreen->setSize({0, height});
     }
-    // Off screen, it takes no keys or taps.
-    _shareScreen->setVisible(_isSharing);
+    if (_shareScreen) {
+        _shareScreen->setPosition(panel.topLeft());
+        _shareScreen->setSize(panel.size());
+        // Off screen, it takes no keys or taps.
+        _shareScreen->setVisible(_isSharing);
+    }
 }
 
 void FolderAndContentNavigatorScreen::onBack()
@@ -155,9 +151,8 @@ void FolderAndContentNavigatorScreen::onRequestLayoutChange(const QString& layou
 
 void FolderAndContentNavigatorScreen::requestLayout(QQuickItem* screen, const QString& mode)
 {
-    // The list screens take it as a slot of this name.
-    if (screen->metaObject()->indexOfMethod("requestLayoutChange(QString)") >= 0)
-        QMetaObject::invokeMethod(screen, "requestLayoutChange", Q_ARG(QString, mode));
+    if (auto* area = dynamic_cast<IContentAreaScreen*>(screen))
+        area->requestLayoutChange(mode);
 }
 
 void FolderAndContentNavigatorScreen::onFolderPicked(const ContentPtr& folder)
@@ -187,7 +182,7 @@ void FolderAndContentNavigatorScreen::onBackKey(KeyEvent& event)
 
 void FolderAndContentNavigatorScreen::showShareScreen(const ContentPtr& content)
 {
-    if (!content || (_isSharing && _shareScreen->content() == content))
+    if (!content || !_shareScreen || (_isSharing && _shareScreen->content() == content))
         return;
     _shareScreen->setContent(content);
     SubHeader* header = bar();
@@ -207,7 +202,8 @@ void FolderAndContentNavigatorScreen::hideShareScreen()
     if (!_isSharing)
         return;
     _isSharing = false;
-    _shareScreen->setContent(nullptr);
+    if (_shareScreen)
+        _shareScreen->setContent(nullptr);
     if (SubHeader* header = bar()) {
         header->setContext(SubHeader::CONTEXT_LIST);
         header->setRequestedViewMode(_savedViewMode.value_or(SubHeader::LAYOUT_MODE_GRID));

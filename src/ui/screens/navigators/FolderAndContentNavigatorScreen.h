@@ -25,8 +25,6 @@ class FolderAndContentNavigatorScreen : public ASubHeaderNavigatorScreen
 
 public:
     static constexpr auto ID = "folderAndContentNavigatorScreen";
-    /// The share panel's screen id in the catalogue.
-    static constexpr auto SHARE_SCREEN_ID = "shareScreen";
     /// The content area's width while sharing, in column widths.
     static constexpr double SHARING_WIDTH_LANDSCAPE = 1.5;
     static constexpr double SHARING_WIDTH_PORTRAIT = 1.75;
@@ -36,7 +34,7 @@ public:
 
     ContentNavigator* contentNavigator() const { return _contentNavigator; }
     AScreen* shareScreen() const { return _shareScreen; }
-    /// The typed bar; null while no bar is installed.
+    /// The bar; null until the screen has reached the stage.
     SubHeader* bar() const;
     /// The folder column shown, or null.
     FoldersMenuScreen* column() const;

@@ -34,7 +34,7 @@ public:
     /// A column keeps the folders of its first data; a new value only marks the data.
     void setContents(ContentList contents);
     /// Clears the selection without announcing a change.
-    void removeSelection();
+    void removeSelection() override;
     /// The selected folder, or null.
     ContentPtr selectedContent() const;
     bool isForcedSelectionPending() const { return _forcedSelection.isActive(); }

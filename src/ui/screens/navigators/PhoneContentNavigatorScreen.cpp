@@ -3,6 +3,7 @@
 #include "core/Environment.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/controls/KeyPriorities.h"
+#include "ui/screens/base/AListScreen.h"
 #include "ui/screens/base/CustomScreenSlidingStackTransitionManager.h"
 #include "ui/screens/base/ShellRoot.h"
 #include "ui/screens/menus/PhoneHeader.h"
@@ -82,8 +83,8 @@ void PhoneContentNavigatorScreen::redraw()
     AScreen* screen = _contentNavigator->setContent(shownContent, ContentNavigator::Style::None, true);
     if (!screen) {
         // A viewer opened, or an action ran by itself: the list stays as it was, without its pick.
-        if (previous && previous->metaObject()->indexOfMethod("removeSelection()") >= 0)
-            QMetaObject::invokeMethod(previous, "removeSelection");
+        if (auto* list = qobject_cast<AListScreen*>(previous))
+            list->removeSelection();
         // Without a new drawing: the marks this sets are cleared when the pass ends.
         storeContent(std::exchange(_lastContent, nullptr));
         return;
