@@ -284,6 +284,7 @@ TEST(PhoneBrowsing, SlidingListsGoDownByTapsAndBackByTheHeaderAndTheBackKey)
     ASSERT_SOON(shownList() && shownList()->content() && shownList()->content()->id == "products");
     EXPECT_TRUE(
         shows("MixedContentListRenderer", QStringList({"turbines", "accessories", "pdf_pricelist_en"})));
+    ASSERT_SOON(!phone->contentNavigator()->isTransitionActive());
     browse.app.scene->keepScreenshot("browse-phone-products");
 
     browse.click(rowOf("MixedContentListRenderer", "turbines"));
@@ -293,6 +294,7 @@ TEST(PhoneBrowsing, SlidingListsGoDownByTapsAndBackByTheHeaderAndTheBackKey)
                       QStringList({"pres_breeze", "pdf_breeze_sheet", "pdf_gale_sheet"})));
     EXPECT_EQ(header->content(), Content::withId("turbines"));
     EXPECT_TRUE(header->isBackButtonVisible());
+    ASSERT_SOON(!phone->contentNavigator()->isTransitionActive());
     browse.app.scene->keepScreenshot("browse-phone-turbines");
 
     // The header's back goes up to the parent; the Back key back to the folder seen before.
