@@ -76,7 +76,8 @@ ShellApp::ShellApp(const QString& device, const QString& baseDomain, const QStri
     ThemeImages::install(scene->engine());
     runtime.keys().setAliases(runtime.device().facts().keyAliases);
     runtime.keys().watch(&scene->window());
-    scene->load("import QtQuick\nimport Kestrova.Kit\nimport Kestrova.Shell\nStage { KRV {} }\n");
+    scene->load("import QtQuick\nimport Kestrova.Kit\nimport Kestrova.Shell\nStage { KRV { anchors.fill: "
+                "parent } }\n");
 }
 
 ADialog* ShellApp::topDialog() const

@@ -1,0 +1,308 @@
+#include "core/Content.h"
+#include "core/Filter.h"
+#include "core/Resource.h"
+#include "shell/ShellApp.h"
+#include "support/LibraryServer.h"
+#include "support/Test.h"
+#include "ui/kit/Callout.h"
+#include "ui/kit/ItemRenderer.h"
+#include "ui/screens/base/SubHeader.h"
+#include "ui/screens/lists/HistoryListScreen.h"
+#include "ui/screens/lists/MixedContentListScreen.h"
+#include "ui/screens/lists/SearchResultsListScreen.h"
+#include "ui/screens/menus/PhoneHeader.h"
+#include "ui/screens/navigators/ContentNavigator.h"
+#include "ui/screens/navigators/FolderAndContentNavigatorScreen.h"
+#include "ui/screens/navigators/PhoneContentNavigatorScreen.h"
+#include "ui/shell/KRV.h"
+#include "ui/shell/LoginDialog.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+/// Whether the user sees the item: shown, and lying in the window.
+bool inSight(const QQuickItem* item)
+{
+    if (!item || !item->isVisible() || !item->window())
+        return false;
+    qreal opacity = 1;
+    for (const QQuickItem* up = item; up; up = up->parentItem())
+        opacity *= up->opacity();
+    if (opacity <= 0.5)
+        return false;
+    const QRectF box = item->mapRectToScene(item->boundingRect());
+    const QRectF window(QPointF(), item->window()->size());
+    return box.width() > 0 && box.height() > 0 && window.contains(box.center());
+}
+
+void collect(QQuickItem* item, const char* className, QList<ItemRenderer*>& found)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (auto* renderer = qobject_cast<ItemRenderer*>(child); renderer && renderer->inherits(className))
+            found.append(renderer);
+        collect(child, className, found);
+    }
+}
+
+/// The renderers of that class that the user sees, in the order of their lists.
+QList<ItemRenderer*> shownRenderers(const char* className)
+{
+    QList<ItemRenderer*> found;
+    collect(KRV::instance()->window()->contentItem(), className, found);
+    found.removeIf([](const ItemRenderer* renderer) { return !inSight(renderer); });
+    std::ranges::stable_sort(found, [](auto* a, auto* b) { return a->index() < b->index(); });
+    return found;
+}
+
+QStringList shownIds(const char* className)
+{
+    QStringList ids;
+    for (const ItemRenderer* renderer : shownRenderers(className))
+        if (const ContentPtr content = renderer->item().value<ContentPtr>())
+            ids.append(content->id);
+    return ids;
+}
+
+/// The renderer of that class that shows the content, once it is in sight and has held still.
+ItemRenderer* rowOf(const char* className, const QString& id)
+{
+    ItemRenderer* found = nullptr;
+    QPointF last(-1, -1);
+    const bool settled = waitUntil(
+        [&] {
+            ItemRenderer* now = nullptr;
+            for (ItemRenderer* renderer : shownRenderers(className))
+                if (const ContentPtr content = renderer->item().value<ContentPtr>();
+                    content && content->id == id)
+                    now = renderer;
+            const QPointF at = now ? now->mapToScene(QPointF()) : QPointF(-1, -1);
+            const bool still = now && now == found && at == last;
+            found = now;
+            last = at;
+            return still;
+        },
+        10s);
+    if (!settled)
+        ADD_FAILURE() << "No " << className << " of " << id.toStdString() << " in sight";
+    return settled ? found : nullptr;
+}
+
+/// The item of that name in sight among the items drawn under `item` (pop-ups are drawn, not owned, there).
+QQuickItem* named(QQuickItem* item, const QString& objectName)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == objectName && inSight(child))
+            return child;
+        if (QQuickItem* found = named(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The item of that name somewhere on the stage, once the user sees it.
+QQuickItem* shown(const QString& objectName, QQuickItem* under = nullptr)
+{
+    QQuickItem* found = nullptr;
+    QQuickItem* root = under ? under : KRV::instance()->window()->contentItem();
+    const bool seen = waitUntil(
+        [&] {
+            found = named(root, objectName);
+            return found != nullptr;
+        },
+        10s);
+    if (!seen)
+        ADD_FAILURE() << "No " << objectName.toStdString() << " in sight";
+    return found;
+}
+
+/// Whether the renderers of that class in sight come to show these contents, once a slide has ended.
+bool shows(const char* className, const QStringList& ids)
+{
+    if (waitUntil([&] { return shownIds(className) == ids; }, 10s))
+        return true;
+    ADD_FAILURE() << className << " shows " << shownIds(className).join(",").toStdString();
+    return false;
+}
+
+template <typename T>
+T* activeScreenOf(const ContentNavigator* navigator)
+{
+    return navigator ? qobject_cast<T*>(navigator->activeScreen()) : nullptr;
+}
+
+struct Browsing
+{
+    explicit Browsing(const QString& device)
+        : server(withTexts())
+        , started(server.start())
+        , app(device, server.baseDomain())
+    {}
+
+    /// As the service answers: the edition's own texts and pictures lead the library's.
+    static LibraryServer::Options withTexts()
+    {
+        LibraryServer::Options options;
+        options.arguments = {"--defaults", KESTROVA_APP_FOLDER "/assets/kestrova/default_data.json"};
+        return options;
+    }
+
+    /// Signs in and closes the start screen with its header picture where there is one.
+    bool begin()
+    {
+        if (!started || !app.passIntro() || !app.signIn("anna.lind", "harbour-light"))
+            return false;
+        if (!waitUntil([] { return KRV::instance()->loginDialog() == nullptr; }, 10s))
+            return false;
+        if (QQuickItem* start = KRV::instance()->startScreen()) {
+            app.scene->click(shown("headerImage", start));
+            if (!waitUntil([] { return KRV::instance()->startScreen() == nullptr; }, 10s))
+                return false;
+        }
+        return true;
+    }
+    void click(const QQuickItem* item)
+    {
+        ASSERT_TRUE(item);
+        app.scene->click(item);
+    }
+    ContentNavigator* main() const { return KRV::instance()->navigator(); }
+
+    LibraryServer server;
+    bool started;
+    ShellApp app;
+};
+
+} // namespace
+
+class TabletBrowsing : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(TabletBrowsing, TheFoldersGridRowsFilterSearchAndTheCalloutsAnswerClicks)
+{
+    const QString device = GetParam();
+    Browsing browse(device);
+    ASSERT_TRUE(browse.begin());
+
+    // A main-menu folder with sub-folders: the column lists them, the area shows its own contents.
+    browse.click(rowOf("MainMenuRenderer", "products"));
+    FolderAndContentNavigatorScreen* folders = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (folders = activeScreenOf<FolderAndContentNavigatorScreen>(browse.main())); }));
+    EXPECT_TRUE(shows("FolderMenuRenderer", QStringList({"turbines", "accessories"})));
+    ASSERT_TRUE(rowOf("ContentGridListRenderer", "pdf_pricelist_en"));
+    browse.app.scene->keepScreenshot("browse-products-" + device);
+
+    browse.click(rowOf("FolderMenuRenderer", "turbines"));
+    ASSERT_TRUE(rowOf("ContentGridListRenderer", "pdf_gale_sheet"));
+    EXPECT_TRUE(
+        shows("ContentGridListRenderer", QStringList({"pres_breeze", "pdf_breeze_sheet", "pdf_gale_sheet"})));
+    SubHeader* bar = folders->bar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->shownTitle(), Resource::string("folder_turbines").toUpper());
+    EXPECT_TRUE(bar->backButtonShown());
+    browse.app.scene->keepScreenshot("browse-grid-" + device);
+
+    // Rows, and a favourite marked in one of them.
+    browse.click(shown("listButton", bar));
+    ASSERT_TRUE(rowOf("ContentRowListRenderer", "pres_breeze"));
+    EXPECT_TRUE(shownRenderers("ContentGridListRenderer").isEmpty());
+    browse.click(shown("favoriteButton", rowOf("ContentRowListRenderer", "pres_breeze")));
+    EXPECT_TRUE(Content::withId("pres_breeze")->favorite());
+    browse.app.scene->keepScreenshot("browse-rows-" + device);
+
+    // The filter callout sorts the rows by title, the last first.
+    browse.click(shown("filterButton", bar));
+    ASSERT_SOON(KRV::instance()->activeCallout());
+    browse.click(shown("sortByTitle"));
+    browse.click(shown("sortDesc"));
+    EXPECT_EQ(Filter::instance()->sortBy(), Filter::SortBy::Title);
+    browse.app.scene->keepScreenshot("browse-filter-" + device);
+    browse.click(shown("closeButton", KRV::instance()->activeCallout()));
+    ASSERT_SOON(!KRV::instance()->activeCallout());
+    QStringList sorted = {"pres_breeze", "pdf_breeze_sheet", "pdf_gale_sheet"};
+    std::ranges::sort(sorted, [](const QString& a, const QString& b) {
+        const auto title = [](const QString& id) { return Resource::string(*Content::withId(id)->title); };
+        return title(a) > title(b);
+    });
+    EXPECT_TRUE(waitUntil([&] { return shownIds("ContentRowListRenderer") == sorted; }, 10s))
+        << shownIds("ContentRowListRenderer").join(",").toStdString();
+
+    // A tag search shows its hits in the main area, under their own bar.
+    browse.click(shown("searchButton", bar));
+    ASSERT_SOON(KRV::instance()->activeCallout());
+    browse.click(shown("searchField", KRV::instance()->activeCallout()));
+    browse.app.scene->type("breeze");
+    browse.app.scene->key(Qt::Key_Return);
+    SearchResultsListScreen* hits = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (hits = activeScreenOf<SearchResultsListScreen>(browse.main())); }));
+    ASSERT_TRUE(hits->subHeader());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return shownIds("ContentRowListRenderer").contains("pres_breeze")
+                   || shownIds("ContentGridListRenderer").contains("pres_breeze");
+        },
+        10s));
+    EXPECT_TRUE(hits->searchResults() && hits->searchResults()->size() >= 2);
+    browse.app.scene->keepScreenshot("browse-search-" + device);
+
+    // The favourites and the history in their callouts, from the header menu.
+    browse.click(rowOf("HeaderMenuRenderer", "action_favorites"));
+    ASSERT_SOON(KRV::instance()->activeCallout());
+    ASSERT_TRUE(rowOf("FavoriteListRenderer", "pres_breeze"));
+    EXPECT_TRUE(shows("FavoriteListRenderer", QStringList({"pres_breeze"})));
+    browse.app.scene->keepScreenshot("browse-favourites-" + device);
+    browse.click(shown("closeButton", KRV::instance()->activeCallout()));
+    ASSERT_SOON(!KRV::instance()->activeCallout());
+
+    browse.click(rowOf("HeaderMenuRenderer", "action_history"));
+    ASSERT_SOON(KRV::instance()->activeCallout());
+    EXPECT_TRUE(waitUntil(
+        [] { return !KRV::instance()->activeCallout()->findChildren<HistoryListScreen*>().isEmpty(); }, 10s));
+    browse.app.scene->keepScreenshot("browse-history-" + device);
+    browse.click(shown("closeButton", KRV::instance()->activeCallout()));
+    ASSERT_SOON(!KRV::instance()->activeCallout());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TabletBrowsing, testing::Values("desktop", "android-tablet"));
+
+TEST(PhoneBrowsing, SlidingListsGoDownByTapsAndBackByTheHeaderAndTheBackKey)
+{
+    Browsing browse("android-phone");
+    ASSERT_TRUE(browse.begin());
+    PhoneContentNavigatorScreen* phone = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (phone = activeScreenOf<PhoneContentNavigatorScreen>(browse.main())); }));
+    const auto shownList = [&]() -> MixedContentListScreen* {
+        return activeScreenOf<MixedContentListScreen>(phone->contentNavigator());
+    };
+    PhoneHeader* header = KRV::instance()->phoneHeader();
+    ASSERT_TRUE(header);
+
+    browse.click(rowOf("MixedContentListRenderer", "products"));
+    ASSERT_SOON(shownList() && shownList()->content() && shownList()->content()->id == "products");
+    EXPECT_TRUE(
+        shows("MixedContentListRenderer", QStringList({"turbines", "accessories", "pdf_pricelist_en"})));
+    ASSERT_SOON(!phone->contentNavigator()->isTransitionActive());
+    browse.app.scene->keepScreenshot("browse-phone-products");
+
+    browse.click(rowOf("MixedContentListRenderer", "turbines"));
+    ASSERT_SOON(shownList() && shownList()->content()->id == "turbines");
+    ASSERT_TRUE(rowOf("MixedContentListRenderer", "pdf_gale_sheet"));
+    EXPECT_TRUE(shows("MixedContentListRenderer",
+                      QStringList({"pres_breeze", "pdf_breeze_sheet", "pdf_gale_sheet"})));
+    EXPECT_EQ(header->content(), Content::withId("turbines"));
+    EXPECT_TRUE(header->isBackButtonVisible());
+    ASSERT_SOON(!phone->contentNavigator()->isTransitionActive());
+    browse.app.scene->keepScreenshot("browse-phone-turbines");
+
+    // The header's back goes up to the parent; the Back key back to the folder seen before.
+    browse.click(shown("navigationButton", header));
+    ASSERT_SOON(shownList() && shownList()->content()->id == "products");
+    ASSERT_TRUE(rowOf("MixedContentListRenderer", "turbines"));
+    browse.app.scene->key(Qt::Key_Escape);
+    ASSERT_SOON(shownList() && shownList()->content()->id == "turbines");
+    EXPECT_TRUE(rowOf("MixedContentListRenderer", "pres_breeze"));
+    EXPECT_EQ(header->content(), Content::withId("turbines"));
+}
