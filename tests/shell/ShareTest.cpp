@@ -30,9 +30,10 @@ QQuickItem* named(QQuickItem* root, const QString& objectName)
 /// sends; answers whether the callout closed as it sent.
 bool shareFromCallout(ShellApp& app, const QString& contentId, const QString& address)
 {
+    // Anchored where a viewer's share button would be: below the header menu.
     Callout* opened = KRV::instance()->delegateContent(
         Content::createAction("shareSimple", "callout_header_share", Content::withId(contentId)),
-        {.useCallout = true});
+        {.useCallout = true, .calloutTarget = named(KRV::instance(), "headerMenu")});
     const QPointer<Callout> callout = opened;
     EXPECT_NE(opened, nullptr);
     if (!opened)
