@@ -41,10 +41,6 @@ Item {
     }
 
     VirtualGrid {
-        // What every tile's size follows.
-        required property real tileWidth
-        required property real tileHeight
-
         objectName: "grid"
         // The left padding stands outside the grid, the right one and the scroll bar's room inside it.
         x: view.control.paddingLeft
@@ -52,15 +48,11 @@ Item {
         height: view.height
         topMargin: view.control.paddingTop
         bottomMargin: view.control.paddingBottom - view.control.verticalGap
-        tileWidth: view.control.tileWidth
-        tileHeight: view.control.tileHeight
-        cellWidth: tileWidth + view.control.horizontalGap
-        cellHeight: tileHeight + view.control.verticalGap
+        cellWidth: view.control.tileWidth + view.control.horizontalGap
+        cellHeight: view.control.tileHeight + view.control.verticalGap
         pixelAligned: true
         model: view.control.slides
-        delegate: SlideListRenderer {
-            width: GridView.view ? GridView.view.tileWidth : 0
-            height: GridView.view ? GridView.view.tileHeight : 0
-        }
+        // Each tile takes the grid's tile size itself.
+        delegate: SlideListRenderer {}
     }
 }

@@ -18,6 +18,7 @@ SlideListRenderer::SlideListRenderer(QQuickItem* parent)
     setDragFormat(DragFormats::SLIDE_INDIVIDUAL);
     // The count follows the tile's position.
     connect(this, &ItemRenderer::indexChanged, this, [this] { invalidate(Part::Data | Part::Size); });
+    connect(this, &ItemRenderer::listChanged, this, &SlideListRenderer::followGrid);
     // The grid hears of the tap before the selection follows it, so that it can tell which tile it hit.
     connect(this, &ItemRenderer::triggered, this, [this] {
         if (EditorSlideList* grid = EditorSlideList::owning(this))
@@ -123,6 +124,16 @@ void SlideListRenderer::onDragComplete(bool)
 {
     setOpacity(1);
     refresh();
+}
+
+void SlideListRenderer::followGrid()
+{
+    EditorSlideList* grid = EditorSlideList::owning(this);
+    if (!grid)
+        return;
+    connect(grid, &EditorSlideList::tileSizeChanged, this, &SlideListRenderer::followGrid,
+            Qt::UniqueConnection);
+    setSize(grid->tileSize());
 }
 
 void SlideListRenderer::onViewMade()

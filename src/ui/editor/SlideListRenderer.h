@@ -8,8 +8,8 @@
 
 /// A tile of the editor's slide grid: the slide's thumbnail in a frame, its position in the bottom-right
 /// corner and, in the top-left corner, whether its placeholders are all filled in. Its natural height is
-/// 0.75 of its width. A long press drags the tile, to move it within the grid or onto the trash; while
-/// the drag lasts the tile is half transparent.
+/// 0.75 of its width; in the editor's grid it takes the grid's tile size. A long press drags the tile, to
+/// move it within the grid or onto the trash; while the drag lasts the tile is half transparent.
 class SlideListRenderer : public SimpleListRenderer
 {
     Q_OBJECT
@@ -73,6 +73,8 @@ protected:
 
 private:
     std::optional<SlideModel> slide() const;
+    /// Takes the tile size of the grid it lies in, now and whenever it changes.
+    void followGrid();
 
     QString _thumbSource;
     QColor _borderColor;
