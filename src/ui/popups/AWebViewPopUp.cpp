@@ -36,8 +36,10 @@ AWebViewPopUp::~AWebViewPopUp()
 
 void AWebViewPopUp::onDialogShow()
 {
-    // Over the frozen page, so that the dialog is not hidden behind the page's layer.
-    if (_webView)
+    // Over the frozen page, so that the dialog is not hidden behind the page's layer. Until a page has
+    // loaded there is nothing to freeze: the loading indicator of the viewer's own build would otherwise
+    // leave the tool bar over a black picture, with the page playing unseen behind it.
+    if (_webView && _pageShown)
         showMenu();
 }
 
@@ -87,6 +89,14 @@ void AWebViewPopUp::onWebViewTouch(double y)
 void AWebViewPopUp::onWebViewSnapshotTouch()
 {
     hideMenu();
+}
+
+void AWebViewPopUp::onWebViewCrash(bool reloading)
+{
+    if (_showsLoadingIndicator)
+        hideLoadingIndicator();
+    if (!reloading)
+        showMenu();
 }
 
 void AWebViewPopUp::onHideMenuComplete()
@@ -148,7 +158,11 @@ void AWebViewPopUp::initialize()
             });
     connect(_webView, &WebView::snapshotTouch, this, [this] { onWebViewSnapshotTouch(); });
     connect(_webView, &WebView::webviewTouch, this, [this](double y) { onWebViewTouch(y); });
-    connect(_webView, &WebView::webviewComplete, this, [this] { onWebViewComplete(); });
+    connect(_webView, &WebView::webviewComplete, this, [this] {
+        _pageShown = true;
+        onWebViewComplete();
+    });
+    connect(_webView, &WebView::pageCrashed, this, [this](bool reloading) { onWebViewCrash(reloading); });
 
     if (Runtime* runtime = Runtime::instance())
         _keyListener =
