@@ -55,6 +55,12 @@ TEST(PresentationViewer, PagesJumpsByTheStripGoesFullScreenFollowsTheLinkAndCome
     EXPECT_THAT(ViewerStage::tracked(), testing::ElementsAre("200 pres_breeze", "210 slide_breeze_1"));
     EXPECT_EQ(viewer->header()->y(), -viewer->header()->height());
     EXPECT_EQ(stage.runtime().frames().frameRate(), AWebViewPopUp::REDUCED_FRAMERATE);
+    // A swipe with the mouse over a slide's picture pages, rather than dragging the picture away.
+    EXPECT_EQ(stage.probe(viewer,
+                          "(function () { var drag = new DragEvent('dragstart', {bubbles: true,"
+                          " cancelable: true}); document.querySelector('.slide img').dispatchEvent(drag);"
+                          " return drag.defaultPrevented; })()"),
+              "true");
 
     // The arrow goes to the page, which reports the slide it shows.
     stage.scene().key(Qt::Key_Right);
