@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -126,6 +127,14 @@ TEST(ShellViewer, TheMenuBarShowsTheViewersMenuWhileOneIsOpenAndItsCommandsReach
     // A File command's key equivalent reaches the viewer too, which leaves it alone.
     app.scene->key(Qt::Key_U, Qt::ControlModifier);
     EXPECT_TRUE(shown && shown->isShown());
+
+    // The pointer resting in the strip above the page, just under the window's menu bar, calls the tool
+    // bar too.
+    const QPoint top = shown->mapToScene(QPointF(shown->width() / 2, 1)).toPoint();
+    ASSERT_GT(top.y(), 1);
+    QTest::mouseMove(&app.scene->window(), top - QPoint(0, 20));
+    QTest::mouseMove(&app.scene->window(), top);
+    ASSERT_SOON(shown->menuVisible());
 
     chooseInBar(app, 1, NativeMenuBar::CMD_CLOSE_PRESENTATION);
     ASSERT_SOON(shown.isNull() && AFullScreenPopUp::currentInstance() == nullptr);

@@ -9,6 +9,7 @@
 #include "platform/device/ScreenOrientation.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/controls/KeyPriorities.h"
+#include "ui/kit/Stage.h"
 #include "ui/theme/ThemeImages.h"
 
 #include <QQuickWindow>
@@ -379,6 +380,9 @@ void AWebViewPopUp::setFramerate(double perSecond)
 
 void AWebViewPopUp::onHover(QPointF position)
 {
-    if (mapToScene(position).y() <= dip(TOP_STRIP))
+    // On the stage, which on desktops lies below the window's menu bar.
+    const Stage* stage = Stage::current();
+    const QPointF onStage = stage ? stage->mapFromItem(this, position) : position;
+    if (onStage.y() <= dip(TOP_STRIP))
         showMenu();
 }
