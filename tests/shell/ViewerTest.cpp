@@ -50,7 +50,7 @@ void chooseInBar(ShellApp& app, int menu, const QString& command)
 TEST(ShellViewer, TheMenuBarShowsTheViewersMenuWhileOneIsOpenAndItsCommandsReachIt)
 {
     allowSoftwareDrawing();
-    LibraryServer server;
+    LibraryServer server{editionServer()};
     ASSERT_TRUE(server.start());
     ShellApp app("desktop", server.baseDomain());
     ASSERT_TRUE(app.passIntro());
@@ -86,7 +86,7 @@ class ShellViewerEffects : public testing::TestWithParam<const char*>
 TEST_P(ShellViewerEffects, TheEffectsButtonOpensTheListFromTheCatalogueInTheRootsCallout)
 {
     allowSoftwareDrawing();
-    LibraryServer server;
+    LibraryServer server{editionServer()};
     ASSERT_TRUE(server.start());
     ShellApp app(GetParam(), server.baseDomain());
     ASSERT_TRUE(app.passIntro());
