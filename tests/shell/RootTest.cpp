@@ -242,3 +242,22 @@ INSTANTIATE_TEST_SUITE_P(Devices, PhoneMenu, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "Slow" : "Medium";
                          });
+
+TEST(Root, WhenTheServerFailsTheStoredCopyStandsInAndAnAlertSaysSo)
+{
+    SignedInApp signedIn("desktop");
+    ShellApp& app = *signedIn.app;
+    // Updating by itself, the user's typed credentials ask the server first.
+    User::activeUser()->autoUpdate = true;
+    User::logout();
+    ASSERT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
+    ASSERT_TRUE(signedIn.server.setFault("api/structure", LibraryServer::Fault::ServerError));
+    app.scene->type("anna.lind");
+    app.scene->key(Qt::Key_Tab);
+    app.scene->type("harbour-light");
+    app.scene->key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([] { return KRV::instance()->contentReady(); }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return app.top<AlertDialog>() != nullptr; }, 10s));
+    EXPECT_EQ(app.top<AlertDialog>()->titleText(), Resource::string("alert_title_content_from_cache"));
+    EXPECT_EQ(app.top<ConfirmDialog>(), nullptr);
+}
