@@ -135,18 +135,10 @@ T* activeScreenOf(const ContentNavigator* navigator)
 struct Browsing
 {
     explicit Browsing(const QString& device)
-        : server(withTexts())
+        : server(editionServer())
         , started(server.start())
         , app(device, server.baseDomain())
     {}
-
-    /// As the service answers: the edition's own texts and pictures lead the library's.
-    static LibraryServer::Options withTexts()
-    {
-        LibraryServer::Options options;
-        options.arguments = {"--defaults", KESTROVA_APP_FOLDER "/assets/kestrova/default_data.json"};
-        return options;
-    }
 
     /// Signs in and closes the start screen with its header picture where there is one.
     bool begin()

@@ -104,7 +104,7 @@ bool toolBarShown(AWebViewPopUp* shown)
 TEST(ShellViewer, TheMenuBarShowsTheViewersMenuWhileOneIsOpenAndItsCommandsReachIt)
 {
     allowSoftwareDrawing();
-    LibraryServer server;
+    LibraryServer server{editionServer()};
     ASSERT_TRUE(server.start());
     ShellApp app("desktop", server.baseDomain());
     ASSERT_TRUE(app.passIntro());
@@ -148,7 +148,7 @@ class ShellViewerEffects : public testing::TestWithParam<const char*>
 TEST_P(ShellViewerEffects, TheEffectsButtonOpensTheListFromTheCatalogueInTheRootsCallout)
 {
     allowSoftwareDrawing();
-    LibraryServer server;
+    LibraryServer server{editionServer()};
     ASSERT_TRUE(server.start());
     ShellApp app(GetParam(), server.baseDomain());
     ASSERT_TRUE(app.passIntro());
