@@ -3,6 +3,8 @@
 #include "core/Environment.h"
 #include "ui/webview/PageBridge.h"
 
+#include <QQuickWindow>
+
 namespace {
 
 bool sameValues(const QList<ReplacementModel>& a, const QList<ReplacementModel>& b)
@@ -39,7 +41,7 @@ EditorSlidePopUp* EditorSlidePopUp::show(const QList<ReplacementModel>& replacem
 }
 
 std::optional<EditorSlidePopUp::PageValue> EditorSlidePopUp::readPageValue(const QString& parameter,
-                                                                         bool encoded)
+                                                                           bool encoded)
 {
     // Names never hold a ";", values may: everything after the first one is the value.
     const qsizetype separator = parameter.indexOf(';');
@@ -183,15 +185,25 @@ void EditorSlidePopUp::handleCallback(const QString& function, const QString& pa
 
 void EditorSlidePopUp::onWebViewComplete()
 {
-    if (WebView* page = webView())
-        page->assignFocus();
+    focusPage();
 }
 
 void EditorSlidePopUp::onHideMenuComplete()
 {
     AWebViewPopUp::onHideMenuComplete();
-    if (WebView* page = webView())
-        page->assignFocus();
+    focusPage();
+}
+
+void EditorSlidePopUp::focusPage()
+{
+    WebView* page = webView();
+    if (!page)
+        return;
+    // A page learns that it has the keyboard only from a change of focus: one whose picture stood in for it
+    // would not hear the keys.
+    if (QQuickWindow* shown = window())
+        shown->contentItem()->forceActiveFocus();
+    page->assignFocus();
 }
 
 void EditorSlidePopUp::onWebViewPopUpHeaderEvent(WebViewPopUpHeader::Event event, int value)
@@ -220,8 +232,9 @@ void EditorSlidePopUp::onClose()
 void EditorSlidePopUp::updateReplacements()
 {
     for (auto edit = _edited.cbegin(); edit != _edited.cend(); ++edit) {
-        const auto copy = std::ranges::find_if(
-            _copies, [&](const ReplacementModel& replacement) { return replacement.placeholder == edit.key(); });
+        const auto copy = std::ranges::find_if(_copies, [&](const ReplacementModel& replacement) {
+            return replacement.placeholder == edit.key();
+        });
         if (copy != _copies.end())
             copy->value = edit.value();
     }
