@@ -21,6 +21,22 @@ protected:
                                     QString(std::get<1>(GetParam())).section('.', -1));
     }
 
+    /// The last pixel row of a clipped title shows nothing but what lies below it, as below the last
+    /// whole line of a text without descenders; a line cut through the middle leaves its strokes there.
+    void expectWholeLines(const QQuickItem* title, const char* layoutName)
+    {
+        const QImage shown = library.app.scene().grab();
+        const double ratio = shown.devicePixelRatio();
+        const QRectF box = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        const int last = int(std::floor(box.bottom() * ratio)) - 1;
+        const int below = int(std::ceil(box.bottom() * ratio)) + 1;
+        ASSERT_GT(box.height(), 0) << where().toStdString() << ' ' << layoutName;
+        int differing = 0;
+        for (int x = int(std::ceil(box.left() * ratio)); x < int(box.right() * ratio); ++x)
+            differing += shown.pixel(x, last) != shown.pixel(x, below);
+        EXPECT_EQ(differing, 0) << where().toStdString() << ' ' << layoutName << ": a line shows in part";
+    }
+
     ContentLibrary library;
 };
 
@@ -55,9 +71,18 @@ TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTh
     const QSizeF stage = library.app.scene().root()->size();
     // The screens make tiles of at least this size; a phone shows one a row.
     const double cell = std::min(stage.width(), std::max(stage.width() / 3, dip(440)));
+    // The narrowest tile that the screens make, as high as they make it: a long title needs more lines
+    // than its room holds.
+    const QSizeF narrow(dip(256), 1.66 * dip(256));
+    const struct
+    {
+        bool tiles;
+        QSizeF cell;
+        const char* name;
+    } layouts[] = {{true, {cell, cell}, "tiles"}, {true, narrow, "narrow-tiles"}, {false, {}, "rows"}};
 
-    for (bool tiles : {true, false}) {
-        QQuickItem* list = library.showList(model, tiles, {stage.width(), stage.height()}, {cell, cell});
+    for (const auto& [tiles, size, layoutName] : layouts) {
+        QQuickItem* list = library.showList(model, tiles, {stage.width(), stage.height()}, size);
         library.app.advance(1s);
         for (AContentListRenderer* renderer : ContentLibrary::renderers(list)) {
             if (renderer->content()->img == "IMG_GOOD") {
@@ -75,17 +100,21 @@ TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTh
                     part->property("contentWidth").isValid() && part->property("text").toString().isEmpty();
                 if (!part->isVisible() || emptyText)
                     continue;
-                const QRectF rect = part->mapRectToItem(renderer, part->boundingRect());
+                // A clipped text shows no more than its own box.
+                const QRectF own =
+                    part->clip() ? QRectF(0, 0, part->width(), part->height()) : part->boundingRect();
+                const QRectF rect = part->mapRectToItem(renderer, own);
                 EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect))
-                    << where().toStdString() << ' ' << name << ' ' << renderer->index();
+                    << where().toStdString() << ' ' << name << ' ' << renderer->index() << ' ' << layoutName;
                 if (tiles && part->objectName() == "titleTextField") {
                     // A long title wraps, and stops before the date line.
                     const QQuickItem* line = renderer->view()->findChild<QQuickItem*>("subTitleTextField");
                     if (!line->property("text").toString().isEmpty()) {
-                        // A clipped text shows no more than its own box.
                         EXPECT_LE(part->y() + part->height(), line->y())
                             << where().toStdString() << ' ' << renderer->index();
                     }
+                    if (renderer->content()->id.startsWith("Wind"))
+                        expectWholeLines(part, layoutName);
                 }
                 if (part->property("contentWidth").isValid() && !part->clip()) {
                     EXPECT_LE(part->property("contentWidth").toDouble(), part->width() + 0.5)
@@ -93,7 +122,7 @@ TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTh
                 }
             }
         }
-        library.app.scene().keepScreenshot(QString("content-%1-%2").arg(tiles ? "tiles" : "rows", where()));
+        library.app.scene().keepScreenshot(QString("content-%1-%2").arg(layoutName, where()));
         delete list;
     }
 }

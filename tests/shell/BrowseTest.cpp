@@ -1,3 +1,4 @@
+#include "core/Cache.h"
 #include "core/Content.h"
 #include "core/Filter.h"
 #include "core/Resource.h"
@@ -9,6 +10,7 @@
 #include "ui/screens/base/SubHeader.h"
 #include "ui/screens/lists/GenericScreen.h"
 #include "ui/screens/lists/HistoryListScreen.h"
+#include "ui/screens/lists/MixedContentListRenderer.h"
 #include "ui/screens/lists/MixedContentListScreen.h"
 #include "ui/screens/lists/SearchResultsListScreen.h"
 #include "ui/screens/menus/PhoneHeader.h"
@@ -298,6 +300,12 @@ TEST(PhoneBrowsing, SlidingListsGoDownByTapsAndBackByTheHeaderAndTheBackKey)
     EXPECT_EQ(header->content(), Content::withId("turbines"));
     EXPECT_TRUE(header->isBackButtonVisible());
     ASSERT_SOON(!phone->contentNavigator()->isTransitionActive());
+    // Once the slide has ended the rows show their downloaded pictures.
+    for (const QString id : {"pres_breeze", "pdf_breeze_sheet", "pdf_gale_sheet"}) {
+        auto* row = qobject_cast<MixedContentListRenderer*>(rowOf("MixedContentListRenderer", id));
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(waitUntil([&] { return shown("thumb", row) != nullptr; }, 10s)) << id.toStdString();
+    }
     browse.app.scene->keepScreenshot("browse-phone-turbines");
 
     // The header's back goes up to the parent; the Back key back to the folder seen before.

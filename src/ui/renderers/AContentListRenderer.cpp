@@ -256,6 +256,12 @@ void AContentListRenderer::touchEvent(QTouchEvent* event)
     SimpleListRenderer::touchEvent(event);
 }
 
+qreal AContentListRenderer::wholeLinesHeight(const QString& html, const QFont& font, qreal width,
+                                             qreal limit) const
+{
+    return ContentItemText::wholeLinesHeight(html, font, width, limit);
+}
+
 void AContentListRenderer::onFavoriteMarkerChange(bool favorite)
 {
     if (!_content)

@@ -94,6 +94,10 @@ public:
     bool showAttachmentMarker() const { return _showAttachmentMarker; }
     bool showMissingReplacementsMarker() const { return _showMissingReplacementsMarker; }
 
+    /// The height of the whole lines of the marked-up `html` that end within `limit`, laid out `width`
+    /// wide in `font`: where a tile's title is cut.
+    Q_INVOKABLE qreal wholeLinesHeight(const QString& html, const QFont& font, qreal width,
+                                       qreal limit) const;
     /// The favourite toggle was tapped into that state.
     Q_INVOKABLE void onFavoriteMarkerChange(bool favorite);
     /// Opens the item's actions in a callout at `origin`, the ellipsis button.

@@ -2,7 +2,12 @@
 
 #include "core/Units.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace ContentItemText {
 
@@ -36,6 +41,37 @@ QString dateLine(const std::optional<QString>& date, const std::optional<QString
     if (date)
         return *date;
     return type.value_or(QString());
+}
+
+qreal wholeLinesHeight(const QString& html, const QFont& font, qreal width, qreal limit)
+{
+    // As a rich text renderer sets its document up: no margin, design metrics, wrapped anywhere when a
+    // word is wider than the line.
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setUseDesignMetrics(true);
+    document.setDefaultFont(font);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
+    document.setHtml(html);
+    document.setTextWidth(width);
+    // Lays the whole text out.
+    document.size();
+    qreal kept = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (!layout)
+            continue;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal bottom = layout->position().y() + line.y() + line.height();
+            if (bottom > limit + 0.5)
+                return kept;
+            kept = bottom;
+        }
+    }
+    return kept;
 }
 
 } // namespace ContentItemText

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QFont;
+
 struct TextFormat;
 
 /// The texts of a content list item, as markup for its text renderers. Titles are cut to a length first,
@@ -19,5 +21,9 @@ QString font(const QString& text, double size, quint32 color);
 
 /// The date and type line: "date | type", the date alone, or the type alone; empty when neither.
 QString dateLine(const std::optional<QString>& date, const std::optional<QString>& type);
+
+/// The height of the lines of the rich text `html`, laid out `width` wide in `font` as a text renderer
+/// lays it out, that end within `limit`: a text cut there shows whole lines only. Nothing fits: 0.
+qreal wholeLinesHeight(const QString& html, const QFont& font, qreal width, qreal limit);
 
 } // namespace ContentItemText

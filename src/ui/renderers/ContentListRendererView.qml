@@ -55,9 +55,12 @@ Item {
         y: view.tile ? view.imageArea + view.pad
                      : (view.height - (height + view.pad + subTitleTextField.height)) / 2
         width: Math.max(0, view.tile ? view.width - 3 * view.pad - ellipsisButton.width : 0.5 * view.width)
-        // A tile's title takes four lines at most and ends a padding above its date line.
-        height: view.tile ? Math.max(0, Math.min(4 * baselineOffset, subTitleTextField.y - view.pad - y))
-                          : implicitHeight
+        // A tile's title takes four lines at most and ends a padding above its date line, after its
+        // last whole line.
+        readonly property real room: Math.max(0, Math.min(4 * baselineOffset, subTitleTextField.y - view.pad - y))
+        height: !view.tile ? implicitHeight
+                           : implicitHeight <= room ? implicitHeight
+                                                    : view.control.wholeLinesHeight(text, font, width, room)
         clip: view.tile
         textFormat: Text.RichText
         wrapMode: Text.Wrap
