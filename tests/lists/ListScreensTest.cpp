@@ -23,6 +23,7 @@
 #include "ui/screens/lists/SearchResultsListScreen.h"
 #include "ui/screens/navigators/CalloutNavigator.h"
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
 
 using Style = ContentNavigator::Style;
@@ -283,6 +284,9 @@ TEST(CalloutLists, TheHistoryListsTheSixteenLatestViewsAndAHintWhenThereAreNone)
     ASSERT_EQ(viewed.size(), 17);
     for (qsizetype i = 0; i < viewed.size(); ++i)
         viewed[i]->historyTime = 1000.0 * (i + 1);
+    // A title is shown as it stands, never read as markup.
+    const QString typed = "R&D <b>2027</b>";
+    viewed.last()->title = typed;
     auto* screen = stage.show<HistoryListScreen>("action_history", Style::Callout);
     ASSERT_TRUE(screen);
     ASSERT_TRUE(screen->rows());
@@ -294,6 +298,12 @@ TEST(CalloutLists, TheHistoryListsTheSixteenLatestViewsAndAHintWhenThereAreNone)
     // The same row tapped again announces its content again.
     QSignalSpy picked(screen, &AScreen::contentChange);
     QQuickItem* first = renderersOf(screen->list()).value(0);
+    ASSERT_TRUE(first);
+    const auto* label = first->findChild<QQuickItem*>("label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), typed);
+    EXPECT_NEAR(label->property("contentWidth").toReal(),
+                QFontMetricsF(label->property("font").value<QFont>()).horizontalAdvance(typed), 2);
     stage.app.scene().click(first);
     stage.app.scene().click(first);
     EXPECT_EQ(picked.size(), 2);

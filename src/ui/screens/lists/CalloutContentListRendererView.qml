@@ -25,6 +25,7 @@ Item {
     Text {
         id: label
         objectName: "label"
+        textFormat: Text.PlainText
         x: view.padSide
         y: (view.height - height) / 2
         width: Math.min(implicitWidth, Math.max(0, view.width - 3 * view.padSide - arrow.width))

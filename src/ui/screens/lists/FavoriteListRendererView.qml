@@ -36,6 +36,7 @@ Item {
     Text {
         id: label
         objectName: "label"
+        textFormat: Text.PlainText
         x: view.textX
         y: (view.height - height) / 2
         width: Math.max(0, view.width - view.textX - view.padSide)

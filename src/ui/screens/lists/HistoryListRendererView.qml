@@ -37,6 +37,7 @@ Item {
     Text {
         id: label
         objectName: "label"
+        textFormat: Text.PlainText
         x: view.textX
         y: (view.height - height - date.height) / 2
         width: Math.max(0, view.width - view.textX - view.padSide)
@@ -49,6 +50,7 @@ Item {
     Text {
         id: date
         objectName: "date"
+        textFormat: Text.PlainText
         x: view.textX
         y: label.y + label.height
         font: view.control.dateFont
