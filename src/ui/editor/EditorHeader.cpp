@@ -1,0 +1,182 @@
+#include "ui/editor/EditorHeader.h"
+
+#include "core/Resource.h"
+#include "core/Units.h"
+#include "ui/controls/ToolTip.h"
+#include "ui/theme/ThemeImages.h"
+
+namespace {
+
+constexpr auto TITLE_INPUT = "titleInput";
+constexpr auto SUB_TITLE_INPUT = "subTitleInput";
+constexpr auto TOGGLE = "requestMoreButton";
+
+} // namespace
+
+EditorHeader::EditorHeader(QQuickItem* parent)
+    : ViewItem(KIND, moduleFile("Kestrova.Editor", "EditorHeaderView.qml"), parent)
+{}
+
+QQuickItem* EditorHeader::input(const char* name) const
+{
+    return view() ? view()->findChild<QQuickItem*>(name) : nullptr;
+}
+
+QString EditorHeader::title() const
+{
+    const QQuickItem* field = input(TITLE_INPUT);
+    return field ? field->property("text").toString() : _title;
+}
+
+void EditorHeader::setTitle(const QString& title)
+{
+    if (_title == title)
+        return;
+    _title = title;
+    polish();
+    emit titleChanged();
+}
+
+QString EditorHeader::subTitle() const
+{
+    const QQuickItem* field = input(SUB_TITLE_INPUT);
+    return field ? field->property("text").toString() : _subTitle;
+}
+
+void EditorHeader::setSubTitle(const QString& subTitle)
+{
+    if (_subTitle == subTitle)
+        return;
+    _subTitle = subTitle;
+    polish();
+    emit subTitleChanged();
+}
+
+void EditorHeader::typeTitle(const QString& text)
+{
+    _title = text;
+    emit titleChanged();
+    emit edited();
+}
+
+void EditorHeader::typeSubTitle(const QString& text)
+{
+    _subTitle = text;
+    emit subTitleChanged();
+    emit edited();
+}
+
+void EditorHeader::updatePolish()
+{
+    ViewItem::updatePolish();
+    showTexts();
+}
+
+void EditorHeader::showTexts()
+{
+    // The inputs show what was set; what the user typed is set already, so they are left as they are.
+    for (const auto& [name, text] : {std::pair{TITLE_INPUT, &_title}, std::pair{SUB_TITLE_INPUT, &_subTitle}})
+        if (QQuickItem* field = input(name); field && field->property("text").toString() != *text)
+            field->setProperty("text", *text);
+}
+
+void EditorHeader::setRequestMoreButtonMode(RequestMoreButtonMode mode)
+{
+    if (_mode == mode)
+        return;
+    _mode = mode;
+    emit requestMoreButtonModeChanged();
+}
+
+void EditorHeader::setRequestMoreButtonMode(const QString& mode)
+{
+    if (mode == REQUEST_MORE_BUTTON_MODE_OPEN)
+        setRequestMoreButtonMode(RequestMoreButtonMode::Open);
+    else if (mode == REQUEST_MORE_BUTTON_MODE_CLOSE)
+        setRequestMoreButtonMode(RequestMoreButtonMode::Close);
+}
+
+QString EditorHeader::modeName(RequestMoreButtonMode mode)
+{
+    return mode == RequestMoreButtonMode::Close ? REQUEST_MORE_BUTTON_MODE_CLOSE
+                                                : REQUEST_MORE_BUTTON_MODE_OPEN;
+}
+
+void EditorHeader::tapRequestMore()
+{
+    emit moreRequested();
+}
+
+void EditorHeader::showRequestMoreToolTip()
+{
+    showToolTip(TOOLTIP_REQUEST_MORE);
+}
+
+void EditorHeader::showRequestMoreAvailableToolTip()
+{
+    showToolTip(TOOLTIP_REQUEST_MORE_AVAILABLE);
+}
+
+void EditorHeader::showToolTip(const QString& key)
+{
+    if (QQuickItem* toggle = input(TOGGLE))
+        ToolTip::show(key, toggle);
+}
+
+QString EditorHeader::titlePrompt() const
+{
+    return Resource::string(TITLE_PROMPT);
+}
+
+QString EditorHeader::subTitlePrompt() const
+{
+    return Resource::string(SUB_TITLE_PROMPT);
+}
+
+QString EditorHeader::requestMoreName() const
+{
+    return Resource::string(TOOLTIP_REQUEST_MORE);
+}
+
+QString EditorHeader::openUpIcon()
+{
+    return ThemeImages::address("editor_header_icon_more_open_up");
+}
+
+QString EditorHeader::openDownIcon()
+{
+    return ThemeImages::address("editor_header_icon_more_open_down");
+}
+
+QString EditorHeader::closeUpIcon()
+{
+    return ThemeImages::address("editor_header_icon_more_close_up");
+}
+
+QString EditorHeader::closeDownIcon()
+{
+    return ThemeImages::address("editor_header_icon_more_close_down");
+}
+
+QColor EditorHeader::backgroundColor() const
+{
+    return QColor::fromRgb(Resource::color("editor_header_background"));
+}
+
+qreal EditorHeader::padding() const
+{
+    return dip(PADDING);
+}
+
+void EditorHeader::onReachedStage()
+{
+    ThemeImages::installFor(this);
+    if (QQuickItem* shown = view()) {
+        // The header is as high as its row.
+        setImplicitHeight(shown->implicitHeight());
+        connect(shown, &QQuickItem::implicitHeightChanged, this,
+                [this, shown] { setImplicitHeight(shown->implicitHeight()); });
+    }
+    // At once, so that the inputs never show less than what was set before they existed.
+    showTexts();
+}
