@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QStringDecoder>
 
 namespace PageBridge {
 
@@ -43,6 +44,17 @@ QString plainText(const QVariant& value)
     return jsonOf(value);
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace
 
 std::optional<PageCall> parse(const QString& location)
@@ -75,6 +87,30 @@ std::optional<PageCall> parse(const QString& location)
         call.touchY = decimal(call.parameter);
     }
     return call;
+}
+
+std::optional<QString> decodeComponent(const QString& text)
+{
+    const QByteArray encoded = text.toUtf8();
+    QByteArray bytes;
+    bytes.reserve(encoded.size());
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        if (encoded.at(i) != '%') {
+            bytes += encoded.at(i);
+            continue;
+        }
+        const int high = i + 2 < encoded.size() ? hexDigit(encoded.at(i + 1)) : -1;
+        const int low = i + 2 < encoded.size() ? hexDigit(encoded.at(i + 2)) : -1;
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes += char(high * 16 + low);
+        i += 2;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return decoded;
 }
 
 QString encodedLocation(const QUrl& url)

@@ -41,6 +41,10 @@ struct PageCall
 /// is. `location` is the encoded form of the address, as the page wrote it.
 std::optional<PageCall> parse(const QString& location);
 
+/// A percent-encoded component decoded as UTF-8, as a page's decodeURIComponent reads it; none when a "%"
+/// is not followed by two hexadecimal digits or the bytes are no UTF-8.
+std::optional<QString> decodeComponent(const QString& text);
+
 /// The encoded text of an address: the engine hands over a parsed address, whose plain text would
 /// decode some of what the page encoded.
 QString encodedLocation(const QUrl& url);

@@ -176,10 +176,15 @@ void WebView::handleNavigation(QObject* object)
     case PageBridge::PageCall::Kind::Touch:
         emit webviewTouch(call->touchY.value_or(std::nan("")));
         return;
-    case PageBridge::PageCall::Kind::Call:
-        trace("Page call " + call->function + (call->parameter ? " " + *call->parameter : QString()));
-        emit jsCallback(call->function, call->parameter);
+    case PageBridge::PageCall::Kind::Call: {
+        std::optional<QString> parameter = call->parameter;
+        // Android's web view hands the address over decoded; its pages' calls arrive so.
+        if (parameter && Environment::isAndroid())
+            parameter = PageBridge::decodeComponent(*parameter).value_or(*parameter);
+        trace("Page call " + call->function + (parameter ? " " + *parameter : QString()));
+        emit jsCallback(call->function, parameter);
         return;
+    }
     }
 }
 

@@ -95,7 +95,8 @@ signals:
     void placeholderTextureChanged();
     void showsSnapshotChanged();
 
-    /// A page called `method` (its case as sent) with `parameter`, undecoded.
+    /// A page called `method` (its case as sent) with `parameter`, undecoded; on Android decoded, as that
+    /// device's web view hands over the address.
     void jsCallback(const QString& method, const std::optional<QString>& parameter);
     /// The page called "touch"; `y` is not a number when the page sent none.
     void webviewTouch(double y);

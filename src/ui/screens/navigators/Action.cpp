@@ -15,6 +15,12 @@ namespace {
 
 std::optional<QString> picked;
 
+QHash<QString, QList<std::function<void()>>>& hooks()
+{
+    static QHash<QString, QList<std::function<void()>>> added;
+    return added;
+}
+
 /// The actions that only name their screen, on every device.
 const QHash<QString, QString>& screensByName()
 {
@@ -109,6 +115,11 @@ std::optional<QString> Action::argumentOf(const QString& action)
     return action.mid(hash + 1);
 }
 
+void Action::addHook(const QString& name, std::function<void()> hook)
+{
+    hooks()[name].append(std::move(hook));
+}
+
 const std::optional<QString>& Action::screenId()
 {
     return picked;
@@ -118,6 +129,8 @@ bool Action::handleAction(const QString& action)
 {
     picked.reset();
     const QString name = nameOf(action);
+    for (const std::function<void()>& hook : hooks().value(name))
+        hook();
 
     if (const auto screen = screensByName().constFind(name); screen != screensByName().constEnd()) {
         // The editor opens on all presentations, not on the search it showed last.

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /// The named actions: words that the app understands as a command or as the name of one of its screens.
@@ -60,6 +61,10 @@ public:
     static bool handleAction(const QString& action);
     /// The screen that the last `handleAction` picked; none after one that picked none.
     static const std::optional<QString>& screenId();
+
+    /// Has `hook` run at every run of the action `name`, before its screen is picked: for what a screen
+    /// keeps across its own builds but not across runs of its action, such as the editor menu's search.
+    static void addHook(const QString& name, std::function<void()> hook);
 
     /// The name of an action text: what stands before its first "#".
     static QString nameOf(const QString& action);

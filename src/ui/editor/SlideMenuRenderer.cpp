@@ -1,0 +1,158 @@
+#include "ui/editor/SlideMenuRenderer.h"
+
+#include "core/Cache.h"
+#include "core/Resource.h"
+#include "core/Units.h"
+#include "ui/common/DragFormats.h"
+#include "ui/common/TextFormats.h"
+#include "ui/editor/SlideDragPicture.h"
+#include "ui/kit/ViewItem.h"
+
+SlideMenuRenderer::SlideMenuRenderer(QQuickItem* parent)
+    : SimpleListRenderer(ViewItem::moduleFile("Kestrova.Editor", "SlideMenuRendererView.qml"), parent)
+{
+    const TextFormatLook up = TextFormats::look(FORMAT_UP);
+    const TextFormatLook down = TextFormats::look(FORMAT_DOWN);
+    _upFont = up.font;
+    _upColor = up.color;
+    _downFont = down.font;
+    _downColor = down.color;
+    setDraggable(true);
+    setDragFormat(DragFormats::SLIDE);
+    // The label tells the entry's position.
+    connect(this, &ItemRenderer::indexChanged, this, [this] { invalidate(Part::Data); });
+}
+
+SlideMenuRenderer::~SlideMenuRenderer() = default;
+
+std::optional<SlideModel> SlideMenuRenderer::slide() const
+{
+    const QVariant shown = item();
+    if (!shown.canConvert<SlideModel>())
+        return std::nullopt;
+    return shown.value<SlideModel>();
+}
+
+qreal SlideMenuRenderer::thumbWidth() const
+{
+    return dip(THUMB_WIDTH);
+}
+
+qreal SlideMenuRenderer::thumbHeight() const
+{
+    return dip(THUMB_HEIGHT);
+}
+
+qreal SlideMenuRenderer::paddingTop() const
+{
+    return dip(PADDING_TOP);
+}
+
+qreal SlideMenuRenderer::paddingBottom() const
+{
+    return dip(PADDING_BOTTOM);
+}
+
+qreal SlideMenuRenderer::paddingLeft() const
+{
+    return dip(PADDING_LEFT);
+}
+
+qreal SlideMenuRenderer::paddingRight() const
+{
+    return dip(PADDING_RIGHT);
+}
+
+qreal SlideMenuRenderer::gap() const
+{
+    return dip(PADDING_GAP);
+}
+
+void SlideMenuRenderer::setAllowImageCreation(bool allow)
+{
+    if (_allowImageCreation == allow)
+        return;
+    _allowImageCreation = allow;
+    invalidate(Part::Data);
+}
+
+void SlideMenuRenderer::commitData()
+{
+    const std::optional<SlideModel> shown = slide();
+    QString source;
+    if (shown) {
+        _label = Resource::string(LABEL_KEY).replace("{0}", QString::number(index() + 1));
+        _markerVisible = shown->placeholders && !shown->placeholders->isEmpty();
+        if (_allowImageCreation && shown->thumb && !shown->thumb->isEmpty()) {
+            // A picture in the user folder only: the server's hosts are not for the display engine.
+            Cache::FileUrlOptions options;
+            options.fallbackToUrl = false;
+            source = Cache::getFileUrlByResKey(*shown->thumb, options).value_or(QString());
+        }
+    } else {
+        _label.clear();
+        _markerVisible = false;
+    }
+    _fade.stop();
+    if (source != _thumbSource) {
+        _thumbSource = source;
+        _thumbLoaded = false;
+        setThumbOpacity(0);
+    } else if (_thumbLoaded) {
+        // A reused entry that shows the same picture still fades it in.
+        fadeIn();
+    }
+    emit drawn();
+}
+
+void SlideMenuRenderer::commitState()
+{
+    const bool down = isSelected() || isHover();
+    if (_down == down)
+        return;
+    _down = down;
+    emit drawn();
+}
+
+void SlideMenuRenderer::onViewMade()
+{
+    takeNoTouches(view());
+}
+
+void SlideMenuRenderer::thumbLoaded()
+{
+    _thumbLoaded = true;
+    if (_allowImageCreation)
+        fadeIn();
+}
+
+QQuickItem* SlideMenuRenderer::createDragView()
+{
+    const std::optional<SlideModel> dragged = slide();
+    return SlideDragPicture::create(this, dragged ? dragged->thumb : std::nullopt);
+}
+
+void SlideMenuRenderer::onDragStart()
+{
+    setOpacity(SlideDragPicture::OPACITY);
+}
+
+void SlideMenuRenderer::onDragComplete(bool dropped)
+{
+    Q_UNUSED(dropped)
+    setOpacity(1);
+}
+
+void SlideMenuRenderer::fadeIn()
+{
+    setThumbOpacity(0);
+    _fade.start(FADE_TIME, QEasingCurve::OutQuad, [this](double progress) { setThumbOpacity(progress); });
+}
+
+void SlideMenuRenderer::setThumbOpacity(qreal opacity)
+{
+    if (qFuzzyCompare(_thumbOpacity, opacity))
+        return;
+    _thumbOpacity = opacity;
+    emit thumbOpacityChanged();
+}
