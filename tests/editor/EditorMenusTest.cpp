@@ -1,3 +1,5 @@
+#include "ui/editor/EditorMenus.h"
+
 #include "core/Content.h"
 #include "core/Environment.h"
 #include "core/Resource.h"
@@ -8,7 +10,6 @@
 #include "ui/common/HistoryScreenNavigator.h"
 #include "ui/common/PresentationSearch.h"
 #include "ui/common/SimpleListRenderer.h"
-#include "ui/editor/EditorMenus.h"
 #include "ui/editor/EditorPresentationMenuRenderer.h"
 #include "ui/editor/EditorPresentationsMenuScreen.h"
 #include "ui/editor/EditorSlidesMenuScreen.h"
@@ -85,7 +86,8 @@ public:
     /// As the editor answers a pick in the presentation menu.
     EditorSlidesMenuScreen* showSlides(const ContentPtr& presentation)
     {
-        auto* shown = qobject_cast<EditorSlidesMenuScreen*>(navigator->showScreen(EditorSlidesMenuScreen::ID));
+        auto* shown =
+            qobject_cast<EditorSlidesMenuScreen*>(navigator->showScreen(EditorSlidesMenuScreen::ID));
         if (shown)
             shown->setContent(presentation);
         stage.app.advance(1s);
@@ -219,7 +221,8 @@ TEST(PresentationMenu, KeepsItsSearchForTheMenuBuiltOnTheWayBackUntilTheEditorRu
     Column column("desktop");
     auto* menu = column.showPresentations();
     ASSERT_TRUE(menu && menu->search());
-    EXPECT_EQ(labelsOf(menu->list()).value(0), Resource::string("virtual_placeholder_presentation_label") + " (4)");
+    EXPECT_EQ(labelsOf(menu->list()).value(0),
+              Resource::string("virtual_placeholder_presentation_label") + " (4)");
     EXPECT_THAT(labelsOf(menu->list()), testing::Contains(Resource::string("title_movie") + " (1)"));
 
     // Typed into the search bar with real keys.
@@ -291,7 +294,9 @@ TEST_P(SlideTaps, AreEachReportedWithTheirTapCount)
 INSTANTIATE_TEST_SUITE_P(ByClickAndByTouch, SlideTaps,
                          testing::Values(std::tuple<QString, QList<int>>{"desktop", {1, 2}},
                                          std::tuple<QString, QList<int>>{"android-tablet", {1, 1}}),
-                         [](const auto& info) { return QString(std::get<0>(info.param)).remove('-').toStdString(); });
+                         [](const auto& info) {
+                             return QString(std::get<0>(info.param)).remove('-').toStdString();
+                         });
 
 TEST(EditorMenus, DragAPresentationOrASlideOntoTheGridWithItsThumbnail)
 {
@@ -363,7 +368,8 @@ TEST_P(Looks, OfBothMenusAreFinished)
         auto* menu = column.showPresentations();
         ASSERT_TRUE(menu);
         for (QQuickItem* entry : renderersOf(menu->list()))
-            EXPECT_FALSE(entry->property("label").toString().contains('_')) << entry->property("label").toString().toStdString();
+            EXPECT_FALSE(entry->property("label").toString().contains('_'))
+                << entry->property("label").toString().toStdString();
         column.stage.app.scene().keepScreenshot("editor-presentations-" + device);
 
         EditorSlidesMenuScreen* slides = column.showSlides(Content::withId("pres_pitch"));

@@ -1,9 +1,10 @@
+#include "ui/editor/EditorSlidePopUp.h"
+
 #include "core/Content.h"
 #include "core/Environment.h"
 #include "core/Units.h"
 #include "menus/SignedInStage.h"
 #include "support/Test.h"
-#include "ui/editor/EditorSlidePopUp.h"
 #include "ui/popups/AFullScreenPopUp.h"
 #include "ui/webview/WebView.h"
 #include "webview/EngineStart.h"
@@ -35,8 +36,8 @@ Pitch pitch()
     for (const SlideModel& slide : model->slides)
         if (slide.hasV2Placeholders())
             made.slides.append(slide);
-    for (const QString name : {"replacev2_site_city", "replacev2_site_wind", "replacev2_site_yield",
-                                "replacev2_today_kwh"}) {
+    for (const QString name :
+         {"replacev2_site_city", "replacev2_site_wind", "replacev2_site_yield", "replacev2_today_kwh"}) {
         ReplacementModel value;
         value.placeholder = name;
         if (name == QString("replacev2_site_wind"))
@@ -183,9 +184,9 @@ TEST_P(TypedValues, ReachTheWorkingCopiesAsTypedSurviveASlideChangeAndGoBackOnSa
     // Umlauts and a semicolon, typed into the page.
     const QString city = "Müller; Zürich";
     shown.typeInto("site_city", city);
-    ASSERT_TRUE(shown.stage.advanceUntil(
-        [&] { return preview->editedReplacements().value("replacev2_site_city") == std::optional(city); }))
-        << preview->editedReplacements().value("replacev2_site_city").value_or("(none)").toStdString();
+    ASSERT_TRUE(shown.stage.advanceUntil([&] {
+        return preview->editedReplacements().value("replacev2_site_city") == std::optional(city);
+    })) << preview->editedReplacements().value("replacev2_site_city").value_or("(none)").toStdString();
 
     // A step forward keeps the value in the copies and builds the next slide with it; the editor's list
     // has not changed.
@@ -242,8 +243,9 @@ TEST(SlidePreview, DiscardedValuesNeverReachTheEditorAndThePageGoesWithThePrevie
     ASSERT_TRUE(QFileInfo::exists(page));
 
     shown.typeInto("today_kwh", "99");
-    ASSERT_TRUE(shown.stage.advanceUntil(
-        [&] { return preview->editedReplacements().value("replacev2_today_kwh") == std::optional<QString>("99"); }));
+    ASSERT_TRUE(shown.stage.advanceUntil([&] {
+        return preview->editedReplacements().value("replacev2_today_kwh") == std::optional<QString>("99");
+    }));
     shown.press(WebViewPopUpHeader::Close);
     EXPECT_FALSE(shown.preview);
     EXPECT_EQ(saved.size(), 0);

@@ -34,18 +34,18 @@ bool hasPlaceholders(const SlideModel& slide)
 ContentPtr placeholderPresentation(const QString& parentId)
 {
     const QString label = EditorPresentationsMenuScreen::PLACEHOLDER_PRESENTATION_LABEL;
-    ContentPtr gathering = Content::create(
-        QVariantMap{{"id", EditorPresentationsMenuScreen::PLACEHOLDER_PRESENTATION_ID},
-                    {"pId", parentId},
-                    {"title", label},
-                    {"type", Content::TYPE_PRESENTATION},
-                    {"favorite", 0},
-                    {"share", 0},
-                    {"history", 0},
-                    {"tags", QVariantList()},
-                    {"deleted", 0},
-                    {"synced", 1}},
-        true);
+    ContentPtr gathering =
+        Content::create(QVariantMap{{"id", EditorPresentationsMenuScreen::PLACEHOLDER_PRESENTATION_ID},
+                                    {"pId", parentId},
+                                    {"title", label},
+                                    {"type", Content::TYPE_PRESENTATION},
+                                    {"favorite", 0},
+                                    {"share", 0},
+                                    {"history", 0},
+                                    {"tags", QVariantList()},
+                                    {"deleted", 0},
+                                    {"synced", 1}},
+                        true);
     PresentationModel model;
     model.contentId = gathering->id;
     model.title = label;

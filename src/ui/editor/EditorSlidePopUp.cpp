@@ -39,7 +39,7 @@ EditorSlidePopUp* EditorSlidePopUp::show(const QList<ReplacementModel>& replacem
 }
 
 std::optional<EditorSlidePopUp::PageValue> EditorSlidePopUp::readPageValue(const QString& parameter,
-                                                                         bool encoded)
+                                                                           bool encoded)
 {
     // Names never hold a ";", values may: everything after the first one is the value.
     const qsizetype separator = parameter.indexOf(';');
@@ -220,8 +220,9 @@ void EditorSlidePopUp::onClose()
 void EditorSlidePopUp::updateReplacements()
 {
     for (auto edit = _edited.cbegin(); edit != _edited.cend(); ++edit) {
-        const auto copy = std::ranges::find_if(
-            _copies, [&](const ReplacementModel& replacement) { return replacement.placeholder == edit.key(); });
+        const auto copy = std::ranges::find_if(_copies, [&](const ReplacementModel& replacement) {
+            return replacement.placeholder == edit.key();
+        });
         if (copy != _copies.end())
             copy->value = edit.value();
     }

@@ -32,8 +32,8 @@ public:
 
     /// Opens a preview on `slides` at `slideIndex` with the editor's in-page placeholder values
     /// `replacements`, in place of the current viewer.
-    static EditorSlidePopUp* show(const QList<ReplacementModel>& replacements, const QList<SlideModel>& slides,
-                                  int slideIndex);
+    static EditorSlidePopUp* show(const QList<ReplacementModel>& replacements,
+                                  const QList<SlideModel>& slides, int slideIndex);
 
     /// A value that the page reported: the placeholder before the first ";", the value after it, decoded
     /// from its percent-encoding where `encoded`. None without a ";" or for a value that does not decode.
