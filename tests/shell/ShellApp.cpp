@@ -32,8 +32,11 @@ QString appFolderFor(const QString& appId, const QString& baseDomain)
     const QString assets = folder + "/assets/" + folderOf(appId);
     QDir().mkpath(assets);
     const QString source = QString(KESTROVA_APP_FOLDER) + "/assets/" + folderOf(appId);
-    for (const QString& name : QDir(source).entryList(QDir::Files))
+    // A restarted app finds the files of the one before it.
+    for (const QString& name : QDir(source).entryList(QDir::Files)) {
+        QFile::remove(assets + "/" + name);
         EXPECT_TRUE(QFile::copy(source + "/" + name, assets + "/" + name));
+    }
     QFile file(assets + "/config.json");
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
