@@ -359,6 +359,9 @@ TEST(EditorScreen, LooksFinishedOnADesktopATabletAndAPhone)
         screen->slidesList()->appendSlide(plainSlide("thumb_slide_breeze_1"));
         stage.pass(2s);
         EXPECT_TRUE(stage.advanceUntil([&] { return screen->slidesList()->tiles().size() >= 5; })) << device;
+        // The tiles of the opened presentation came before the grid stood on the stage: each has its size.
+        for (SlideListRenderer* tile : screen->slidesList()->tiles())
+            EXPECT_EQ(tile->size(), screen->slidesList()->tileSize()) << device << " tile " << tile->index();
         stage.app.scene().keepScreenshot(QString("editor-screen-") + device);
 
         emit screen->editorHeader()->moreRequested();
