@@ -370,6 +370,16 @@ TEST_P(Looks, OfBothMenusAreFinished)
         for (QQuickItem* entry : renderersOf(menu->list()))
             EXPECT_FALSE(entry->property("label").toString().contains('_'))
                 << entry->property("label").toString().toStdString();
+        // Every entry with a picture shows it, faded in.
+        ASSERT_TRUE(column.stage.advanceUntil([&] {
+            const QList<QQuickItem*> shown = renderersOf(menu->list());
+            return !shown.isEmpty() && std::ranges::all_of(shown, [](QQuickItem* entry) {
+                return entry->property("iconSource").toString().isEmpty()
+                           == !static_cast<ItemRenderer*>(entry)->item().value<ContentPtr>()->img
+                       && (!static_cast<ItemRenderer*>(entry)->item().value<ContentPtr>()->img
+                           || entry->property("iconOpacity").toDouble() == 1);
+            });
+        })) << device.toStdString();
         column.stage.app.scene().keepScreenshot("editor-presentations-" + device);
 
         EditorSlidesMenuScreen* slides = column.showSlides(Content::withId("pres_pitch"));

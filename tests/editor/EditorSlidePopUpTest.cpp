@@ -201,7 +201,10 @@ TEST_P(TypedValues, ReachTheWorkingCopiesAsTypedSurviveASlideChangeAndGoBackOnSa
     EXPECT_EQ(valueOf(preview->replacements(), "replacev2_site_city"), std::nullopt);
     EXPECT_FALSE(preview->menuVisible());
 
-    shown.typeInto("today_kwh", "4200");
+    // The page of this slide reports what its field holds as the page does on typing.
+    ASSERT_TRUE(
+        shown.probe("(function () { var field = document.querySelector('[data-field=today_kwh]');"
+                    " field.textContent = '4200'; field.dispatchEvent(new Event('input')); return 1; })()"));
     ASSERT_TRUE(shown.stage.advanceUntil([&] {
         return preview->editedReplacements().value("replacev2_today_kwh") == std::optional<QString>("4200");
     }));

@@ -2,12 +2,15 @@
 #include "core/Cache.h"
 #include "core/ResetController.h"
 #include "support/Test.h"
+#include "ui/dialogs/AlertDialog.h"
 #include "ui/popups/MoviePopUp.h"
 #include "ui/popups/PresentationPopUp.h"
 #include "ui/popups/UrlPopUp.h"
 #include "ui/popups/Viewers.h"
 
 #include <QDir>
+
+#include <csignal>
 
 namespace {
 
@@ -29,6 +32,19 @@ std::optional<QString> playerState(ViewerStage& stage, AWebViewPopUp* viewer)
     return state;
 }
 
+/// The dialog of that class on the stage.
+template <typename T>
+T* dialogIn(QQuickItem* item)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (auto* dialog = qobject_cast<T*>(child))
+            return dialog;
+        if (T* found = dialogIn<T>(child))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TEST(MediaViewer, PlaysTheMovieAndTheSoundFromTheUsersFilesAndLeavesNoPage)
@@ -44,6 +60,17 @@ TEST(MediaViewer, PlaysTheMovieAndTheSoundFromTheUsersFilesAndLeavesNoPage)
     EXPECT_TRUE(text.contains("var qyvAppVersion = 2;"));
     EXPECT_EQ(playerState(stage, movie), "file:// 4");
     EXPECT_EQ(movie->header()->buttons() & WebViewPopUpHeader::AutoPlay, 0);
+    EXPECT_EQ(stage.probe(movie, "document.body.className"), "");
+    // The loading dialog of the page's build came before there was a page: the movie is not hidden
+    // under the tool bar. A dialog over the playing movie brings the bar, over its frozen picture.
+    EXPECT_FALSE(movie->menuVisible());
+    UserInterface::instance().showAlert(
+        {"dialog_title_update_running", "dialog_description_update_running", {}, false});
+    ASSERT_SOON(movie->menuVisible() && movie->webView()->showsSnapshot());
+    AlertDialog* alert = nullptr;
+    ASSERT_SOON((alert = dialogIn<AlertDialog>(stage.scene().window().contentItem())));
+    ASSERT_NE(alert, nullptr);
+    alert->accept();
 
     // The sound takes the movie's place, which ends its viewing.
     ASSERT_TRUE(Content::view(Content::withId("sound_welcome")));
@@ -53,6 +80,8 @@ TEST(MediaViewer, PlaysTheMovieAndTheSoundFromTheUsersFilesAndLeavesNoPage)
     PageWatch soundPage(sound);
     ASSERT_TRUE(soundPage.waitForLoad());
     EXPECT_TRUE(playerState(stage, sound).value_or("").startsWith("file://"));
+    // Without a picture the player stands in the middle of the page.
+    EXPECT_EQ(stage.probe(sound, "document.body.className"), "sound");
     sound->close();
     EXPECT_TRUE(ViewerStage::tracked().contains("290 sound_welcome"));
     // The displaced movie comes back, and goes with its page.
@@ -143,4 +172,43 @@ TEST(ViewerSlot, BadPageCallsAMissingSlideAndClosingInTheBuildLeaveNothingBehind
     EXPECT_THAT(stage.ui().alerts, testing::ElementsAre("dialog_title_pending_content"));
     EXPECT_EQ(stage.ui().loadingDialog(), nullptr);
     EXPECT_TRUE(ViewerStage::temporaryPages().isEmpty());
+}
+
+TEST(ViewerSlot, APageWhoseProcessDiesComesBackAtItsSlideAndLeavesTheUserTheToolBar)
+{
+    ViewerStage stage("desktop");
+    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
+    auto* viewer = stage.current<PresentationPopUp>();
+    PageWatch page(viewer);
+    ASSERT_TRUE(page.waitForLoad());
+    stage.scene().key(Qt::Key_Right);
+    ASSERT_SOON(viewer->lastSlideIndex() == 1);
+    stage.scene().key(Qt::Key_Right);
+    ASSERT_SOON(viewer->lastSlideIndex() == 2);
+
+    QObject* engine = viewer->webView()->view()->findChild<QObject*>("page");
+    ASSERT_NE(engine, nullptr);
+    const auto killPage = [&] {
+        const qint64 pid = engine->property("renderProcessPid").toLongLong();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
+    };
+    // The page loads again by itself and is told its slide.
+    const int loads = page.loads;
+    killPage();
+    ASSERT_TRUE(page.waitForLoad(loads));
+    EXPECT_EQ(stage.probe(viewer, "qyv.currentIndex()"), "2");
+    EXPECT_EQ(stage.current<PresentationPopUp>(), viewer);
+    EXPECT_FALSE(viewer->menuVisible());
+
+    // Each page that completed may die once more; the user can always close.
+    killPage();
+    ASSERT_TRUE(page.waitForLoad(page.loads));
+    EXPECT_EQ(stage.ui().loadingDialog(), nullptr);
+    stage.scene().key(Qt::Key_Escape);
+    ASSERT_SOON(viewer->menuVisible() && viewer->header()->y() == 0);
+    stage.scene().click(viewer->header()->view()->findChild<QQuickItem*>("closeButton"));
+    ASSERT_SOON(AFullScreenPopUp::currentInstance() == nullptr);
+    ASSERT_SOON(ViewerStage::temporaryPages().isEmpty());
+    EXPECT_TRUE(stage.ui().alerts.isEmpty());
 }

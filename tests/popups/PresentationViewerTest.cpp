@@ -49,12 +49,25 @@ TEST(PresentationViewer, PagesJumpsByTheStripGoesFullScreenFollowsTheLinkAndCome
     ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
     PresentationPopUp* viewer = stage.current<PresentationPopUp>();
     ASSERT_NE(viewer, nullptr);
+    const QPointer<PresentationPopUp> first = viewer;
     PageWatch page(viewer);
     ASSERT_TRUE(page.waitForLoad());
     EXPECT_EQ(stage.probe(viewer, "qyv.slideCount() + ':' + qyv.currentIndex()"), "4:0");
     EXPECT_THAT(ViewerStage::tracked(), testing::ElementsAre("200 pres_breeze", "210 slide_breeze_1"));
     EXPECT_EQ(viewer->header()->y(), -viewer->header()->height());
     EXPECT_EQ(stage.runtime().frames().frameRate(), AWebViewPopUp::REDUCED_FRAMERATE);
+    // The app's own frames run slowly; the page draws at its own pace.
+    stage.probe(viewer, "(function () { window.framesDrawn = 0; (function count() { ++window.framesDrawn;"
+                        " requestAnimationFrame(count); })(); return 1; })()");
+    (void)waitUntil([] { return false; }, 1s);
+    EXPECT_GT(stage.probe(viewer, "window.framesDrawn").value_or("0").toInt(),
+              3 * AWebViewPopUp::REDUCED_FRAMERATE);
+    // A swipe with the mouse over a slide's picture pages, rather than dragging the picture away.
+    EXPECT_EQ(stage.probe(viewer,
+                          "(function () { var drag = new DragEvent('dragstart', {bubbles: true,"
+                          " cancelable: true}); document.querySelector('.slide img').dispatchEvent(drag);"
+                          " return drag.defaultPrevented; })()"),
+              "true");
 
     // The arrow goes to the page, which reports the slide it shows.
     stage.scene().key(Qt::Key_Right);
@@ -99,7 +112,8 @@ TEST(PresentationViewer, PagesJumpsByTheStripGoesFullScreenFollowsTheLinkAndCome
     stage.scene().click(button(web->header(), "closeButton"));
     ASSERT_SOON(stage.current<PresentationPopUp>() != nullptr);
     PresentationPopUp* again = stage.current<PresentationPopUp>();
-    EXPECT_NE(again, viewer);
+    // A new viewer: the first one is gone, whatever address the new one took.
+    EXPECT_TRUE(first.isNull());
     PageWatch reopened(again);
     ASSERT_TRUE(reopened.waitForLoad());
     EXPECT_EQ(again->presentationHeader()->selectedIndex(), 3);

@@ -23,15 +23,13 @@
 #include "ui/theme/Theme.h"
 #include "ui/theme/ThemeImages.h"
 #include "ui/webview/WebView.h"
+#include "webview/EngineStart.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
-
-// The web engine must be set up before the application object of the test program exists.
-const bool engineStarts = runBeforeApplication(&WebView::initializeEngine);
 
 /// The kestrova edition as the build lays it out, pointed at the local library server.
 QString appFolderFor(const QString& baseDomain)
@@ -125,7 +123,7 @@ ViewerStage::ViewerStage(const QString& device, bool signIn)
     : _server(LibraryServer::Options{
         {}, 0, {"--defaults", QString(KESTROVA_APP_FOLDER) + "/assets/kestrova/default_data.json"}})
 {
-    allowWarning("No suitable graphics backend found");
+    allowSoftwareDrawing();
     // The engine's word on its own error page, for a web page that cannot load offline.
     allowWarning("crbug/1173575");
     EXPECT_TRUE(_server.start());
@@ -200,20 +198,7 @@ bool PageWatch::waitForLoad(int before)
 
 std::optional<QString> ViewerStage::probe(AWebViewPopUp* viewer, const QString& expression)
 {
-    if (!viewer || !viewer->webView())
-        return std::nullopt;
-    std::optional<QString> answer;
-    QObject context;
-    QObject::connect(viewer->webView(), &WebView::jsCallback, &context,
-                     [&](const QString& method, const std::optional<QString>& parameter) {
-                         if (method == "probe")
-                             answer = QUrl::fromPercentEncoding(parameter.value_or(QString()).toUtf8());
-                     });
-    viewer->webView()->callJs("(function () { location.href = 'zhk:probe:' + encodeURIComponent(String("
-                              + expression + ")); })");
-    if (!waitUntil([&] { return answer.has_value(); }, 10s))
-        return std::nullopt;
-    return answer;
+    return viewer ? evaluateInPage(viewer->webView(), expression) : std::nullopt;
 }
 
 QStringList ViewerStage::temporaryPages()

@@ -78,6 +78,15 @@ TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTh
                 const QRectF rect = part->mapRectToItem(renderer, part->boundingRect());
                 EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect))
                     << where().toStdString() << ' ' << name << ' ' << renderer->index();
+                if (tiles && part->objectName() == "titleTextField") {
+                    // A long title wraps, and stops before the date line.
+                    const QQuickItem* line = renderer->view()->findChild<QQuickItem*>("subTitleTextField");
+                    if (!line->property("text").toString().isEmpty()) {
+                        // A clipped text shows no more than its own box.
+                        EXPECT_LE(part->y() + part->height(), line->y())
+                            << where().toStdString() << ' ' << renderer->index();
+                    }
+                }
                 if (part->property("contentWidth").isValid() && !part->clip()) {
                     EXPECT_LE(part->property("contentWidth").toDouble(), part->width() + 0.5)
                         << where().toStdString() << ' ' << name;

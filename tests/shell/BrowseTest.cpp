@@ -7,6 +7,7 @@
 #include "ui/kit/Callout.h"
 #include "ui/kit/ItemRenderer.h"
 #include "ui/screens/base/SubHeader.h"
+#include "ui/screens/lists/GenericScreen.h"
 #include "ui/screens/lists/HistoryListScreen.h"
 #include "ui/screens/lists/MixedContentListScreen.h"
 #include "ui/screens/lists/SearchResultsListScreen.h"
@@ -134,18 +135,10 @@ T* activeScreenOf(const ContentNavigator* navigator)
 struct Browsing
 {
     explicit Browsing(const QString& device)
-        : server(withTexts())
+        : server(editionServer())
         , started(server.start())
         , app(device, server.baseDomain())
     {}
-
-    /// As the service answers: the edition's own texts and pictures lead the library's.
-    static LibraryServer::Options withTexts()
-    {
-        LibraryServer::Options options;
-        options.arguments = {"--defaults", KESTROVA_APP_FOLDER "/assets/kestrova/default_data.json"};
-        return options;
-    }
 
     /// Signs in and closes the start screen with its header picture where there is one.
     bool begin()
@@ -263,6 +256,16 @@ TEST_P(TabletBrowsing, TheFoldersGridRowsFilterSearchAndTheCalloutsAnswerClicks)
     browse.app.scene->keepScreenshot("browse-history-" + device);
     browse.click(shown("closeButton", KRV::instance()->activeCallout()));
     ASSERT_SOON(!KRV::instance()->activeCallout());
+
+    // A generic page among a folder's tiles has no viewer: it shows in the main area.
+    browse.click(rowOf("MainMenuRenderer", "products"));
+    browse.click(rowOf("FolderMenuRenderer", "accessories"));
+    browse.click(rowOf("ContentGridListRenderer", "generic_service"));
+    GenericScreen* page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = activeScreenOf<GenericScreen>(browse.main())); }));
+    EXPECT_EQ(page->content()->id, "generic_service");
+    ASSERT_TRUE(shown("subHeader", page));
+    browse.app.scene->keepScreenshot("browse-generic-" + device);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, TabletBrowsing, testing::Values("desktop", "android-tablet"));

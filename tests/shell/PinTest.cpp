@@ -38,7 +38,7 @@ struct LockedApp
         return server;
     }
 
-    LibraryServer server;
+    LibraryServer server{editionServer()};
     ShellApp app{"desktop", started(server).baseDomain()};
 };
 

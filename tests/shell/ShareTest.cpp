@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace {
 
@@ -53,11 +54,31 @@ bool shareFromCallout(ShellApp& app, const QString& contentId, const QString& ad
     return waitUntil([&] { return callout.isNull() || !callout->isOpen(); });
 }
 
+/// A value as the server's log writes it: quoted, with its quotes, backslashes and line breaks escaped,
+/// where it holds a blank or one of those.
+QString logged(const QString& value)
+{
+    if (!value.isEmpty() && !value.contains(QRegularExpression(R"([ "\\\n\r\t])")))
+        return value;
+    QString quoted = value;
+    quoted.replace('\\', "\\\\").replace('"', "\\\"").replace('\n', "\\n").replace('\r', "\\r");
+    return '"' + quoted.replace('\t', "\\t") + '"';
+}
+
+QStringList sharesOf(const LibraryServer& server)
+{
+    QStringList found;
+    for (const QString& line : server.logLines())
+        if (line.startsWith("share mail "))
+            found.append(line);
+    return found;
+}
+
 } // namespace
 
 TEST(Share, TheViewersCalloutClosesAsItSendsAndTheRootTellsHowTheRequestEnded)
 {
-    LibraryServer server;
+    LibraryServer server(editionServer());
     ASSERT_TRUE(server.start());
     ShellApp app("desktop", server.baseDomain());
     ASSERT_TRUE(app.passIntro());
@@ -78,4 +99,18 @@ TEST(Share, TheViewersCalloutClosesAsItSendsAndTheRootTellsHowTheRequestEnded)
     EXPECT_EQ(app.top<AlertDialog>()->titleText(), Resource::string("dialog_title_share_success"));
     EXPECT_EQ(app.top<AlertDialog>()->icon(), ADialog::ICON_SMILEY);
     EXPECT_FALSE(ShareController::instance()->isLoading());
+
+    // The server received the edition's default subject and message for the content, not their keys.
+    const QStringList shares = sharesOf(server);
+    ASSERT_FALSE(shares.isEmpty());
+    const QString title = Resource::string("title_breeze");
+    ASSERT_NE(title, "title_breeze");
+    const QString subject = Resource::string("share_default_title").replace("{0}", title);
+    const QString message = Resource::string("share_default_message").replace("{0}", title);
+    ASSERT_NE(message, "share_default_message");
+    for (const QString& line : shares) {
+        EXPECT_TRUE(line.contains(" subject=" + logged(subject) + " message=" + logged(message)))
+            << line.toStdString();
+        EXPECT_FALSE(line.contains("share_default")) << line.toStdString();
+    }
 }

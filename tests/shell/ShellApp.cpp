@@ -32,7 +32,7 @@ QString appFolderFor(const QString& appId, const QString& baseDomain)
     const QString assets = folder + "/assets/" + folderOf(appId);
     QDir().mkpath(assets);
     const QString source = QString(KESTROVA_APP_FOLDER) + "/assets/" + folderOf(appId);
-    // A restarted app finds the files of the one before it.
+    // A next start of the app in the same test lays it out again.
     for (const QString& name : QDir(source).entryList(QDir::Files)) {
         QFile::remove(assets + "/" + name);
         EXPECT_TRUE(QFile::copy(source + "/" + name, assets + "/" + name));
@@ -59,18 +59,29 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName)
     return nullptr;
 }
 
-QString storage()
+} // namespace
+
+LibraryServer::Options editionServer(const QString& appId)
+{
+    LibraryServer::Options options;
+    options.arguments = {"--defaults",
+                         QString(KESTROVA_APP_FOLDER) + "/assets/" + folderOf(appId) + "/default_data.json"};
+    return options;
+}
+
+QString ShellApp::storageFolder()
 {
     const QString folder = scratchPath("storage");
     QDir().mkpath(folder);
     return folder;
 }
 
-} // namespace
-
 ShellApp::ShellApp(const QString& device, const QString& baseDomain, const QString& appId)
-    : runtime(AppDescriptor{appId, "2.4.1"}, appFolderFor(appId, baseDomain),
-              SimulatedDevice::create(device, storage()))
+    : ShellApp(SimulatedDevice::create(device, storageFolder()), baseDomain, appId)
+{}
+
+ShellApp::ShellApp(std::unique_ptr<DeviceProfile> device, const QString& baseDomain, const QString& appId)
+    : runtime(AppDescriptor{appId, "2.4.1"}, appFolderFor(appId, baseDomain), std::move(device))
 {
     allowSoftwareDrawing();
     Environment::preInit();

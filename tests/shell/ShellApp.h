@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "quicksupport/QuickScene.h"
+#include "support/LibraryServer.h"
 
 #include <QString>
 
@@ -10,11 +11,20 @@
 class ADialog;
 class LoginDialog;
 
+/// The server as the edition's service runs it: the edition's own texts and pictures lead the library's,
+/// so that what a signed-in app shows and sends are texts, not their keys.
+LibraryServer::Options editionServer(const QString& appId = "com.kestrova");
+
 /// The app as it starts: an edition as the build lays it out, pointed at the local library server, the
 /// environment prepared, then the stage with the application root, driven by real keys and clicks.
 struct ShellApp
 {
     ShellApp(const QString& device, const QString& baseDomain, const QString& appId = "com.kestrova");
+    /// On a device of the test's own making.
+    ShellApp(std::unique_ptr<DeviceProfile> device, const QString& baseDomain,
+             const QString& appId = "com.kestrova");
+    /// The application-storage folder of the tests' devices.
+    static QString storageFolder();
 
     /// The dialog of this class on top of the stage, or null.
     template <typename T>

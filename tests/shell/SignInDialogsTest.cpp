@@ -138,7 +138,7 @@ TEST_P(Registration, TheFormIsCheckedInOrderSentAsTypedAndTheNewAccountSignsIn)
 {
     const QString device = GetParam();
     const bool phone = device.endsWith("phone");
-    LibraryServer server;
+    LibraryServer server{editionServer()};
     ASSERT_TRUE(server.start());
     ShellApp app(device, server.baseDomain());
     ASSERT_TRUE(app.passIntro());

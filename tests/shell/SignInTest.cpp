@@ -22,7 +22,7 @@ class SignIn : public testing::TestWithParam<const char*>
 TEST_P(SignIn, TheKeyboardAloneSignsInAndTheLayoutStands)
 {
     const QString device = GetParam();
-    LibraryServer server;
+    LibraryServer server{editionServer()};
     ASSERT_TRUE(server.start());
     ShellApp app(device, server.baseDomain());
     // The first start on the device passes the introduction first.
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, SignIn, testing::Values("desktop", "android-ta
 
 TEST(SignInError, AWrongPasswordShowsTheErrorThenTheFormWithTheNameKept)
 {
-    LibraryServer server;
+    LibraryServer server{editionServer()};
     ASSERT_TRUE(server.start());
     ShellApp app("desktop", server.baseDomain());
     ASSERT_TRUE(app.passIntro());
@@ -77,7 +77,7 @@ TEST(SignInError, AWrongPasswordShowsTheErrorThenTheFormWithTheNameKept)
 
 TEST(SignInKeys, OnAPhoneTheSoftKeyboardsNextKeyMovesOnAndSignsInWhileTabOnlyLeavesThePassword)
 {
-    LibraryServer server;
+    LibraryServer server{editionServer()};
     ASSERT_TRUE(server.start());
     ShellApp app("android-phone", server.baseDomain());
     ASSERT_TRUE(app.passIntro());
@@ -110,7 +110,7 @@ TEST_P(Routing, TheRootRoutesContentsAndAResetTakesTheCalloutDown)
 {
     const QString device = GetParam();
     const bool phone = device.endsWith("phone");
-    LibraryServer server;
+    LibraryServer server{editionServer()};
     ASSERT_TRUE(server.start());
     ShellApp app(device, server.baseDomain());
     ASSERT_TRUE(app.passIntro());

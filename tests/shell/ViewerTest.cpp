@@ -1,4 +1,6 @@
+#include "core/Cache.h"
 #include "core/Content.h"
+#include "net/DownloadQueue.h"
 #include "shell/ShellApp.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
@@ -6,12 +8,17 @@
 #include "ui/menubar/NativeMenuBar.h"
 #include "ui/popups/AWebViewPopUp.h"
 #include "ui/popups/FxListScreen.h"
+#include "ui/popups/PresentationPopUp.h"
+#include "ui/popups/PresentationPopUpHeaderListRenderer.h"
+#include "ui/popups/UrlPopUp.h"
 #include "ui/popups/WebViewPopUpHeader.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
 #include "webview/EngineStart.h"
 
+#include <QDir>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -45,12 +52,59 @@ void chooseInBar(ShellApp& app, int menu, const QString& command)
     app.scene->click(entry);
 }
 
+/// The strip's thumbnail of that slide, once it is drawn.
+QQuickItem* thumbnail(QQuickItem* item, int index)
+{
+    auto* renderer = qobject_cast<PresentationPopUpHeaderListRenderer*>(item);
+    if (renderer && renderer->index() == index && renderer->isVisible())
+        return renderer;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = thumbnail(child, index))
+            return found;
+    }
+    return nullptr;
+}
+
+/// Counts the loads of a viewer's page.
+struct PageLoads
+{
+    explicit PageLoads(AWebViewPopUp* viewer)
+    {
+        QObject::connect(viewer->webView(), &WebView::webviewComplete, &context, [this] { ++count; });
+    }
+    int count = 0;
+    QObject context;
+};
+
+/// The point of the window at which the page shows the element, from the page's own account of where it
+/// lies in its window.
+std::optional<QPoint> pointOfElement(AWebViewPopUp* shown, const QString& id)
+{
+    const std::optional<QString> box =
+        evaluateInPage(shown->webView(), QString("(function () { var r = document.getElementById('%1')"
+                                                 ".getBoundingClientRect(); return (r.left + r.width / 2) /"
+                                                 " innerWidth + ',' + (r.top + r.height / 2) / innerHeight;"
+                                                 " })()")
+                                             .arg(id));
+    if (!box || !box->contains(','))
+        return std::nullopt;
+    const WebView* page = shown->webView();
+    const QPointF inPage(box->section(',', 0, 0).toDouble() * page->width(),
+                         box->section(',', 1, 1).toDouble() * page->height());
+    return page->mapToScene(inPage).toPoint();
+}
+
+bool toolBarShown(AWebViewPopUp* shown)
+{
+    return shown && shown->menuVisible() && shown->header()->y() == 0 && shown->webView()->showsSnapshot();
+}
+
 } // namespace
 
 TEST(ShellViewer, TheMenuBarShowsTheViewersMenuWhileOneIsOpenAndItsCommandsReachIt)
 {
     allowSoftwareDrawing();
-    LibraryServer server;
+    LibraryServer server{editionServer()};
     ASSERT_TRUE(server.start());
     ShellApp app("desktop", server.baseDomain());
     ASSERT_TRUE(app.passIntro());
@@ -74,6 +128,14 @@ TEST(ShellViewer, TheMenuBarShowsTheViewersMenuWhileOneIsOpenAndItsCommandsReach
     app.scene->key(Qt::Key_U, Qt::ControlModifier);
     EXPECT_TRUE(shown && shown->isShown());
 
+    // The pointer resting in the strip above the page, just under the window's menu bar, calls the tool
+    // bar too.
+    const QPoint top = shown->mapToScene(QPointF(shown->width() / 2, 1)).toPoint();
+    ASSERT_GT(top.y(), 1);
+    QTest::mouseMove(&app.scene->window(), top - QPoint(0, 20));
+    QTest::mouseMove(&app.scene->window(), top);
+    ASSERT_SOON(shown->menuVisible());
+
     chooseInBar(app, 1, NativeMenuBar::CMD_CLOSE_PRESENTATION);
     ASSERT_SOON(shown.isNull() && AFullScreenPopUp::currentInstance() == nullptr);
     EXPECT_FALSE(bar->hasPresentationMenu());
@@ -86,7 +148,7 @@ class ShellViewerEffects : public testing::TestWithParam<const char*>
 TEST_P(ShellViewerEffects, TheEffectsButtonOpensTheListFromTheCatalogueInTheRootsCallout)
 {
     allowSoftwareDrawing();
-    LibraryServer server;
+    LibraryServer server{editionServer()};
     ASSERT_TRUE(server.start());
     ShellApp app(GetParam(), server.baseDomain());
     ASSERT_TRUE(app.passIntro());
@@ -126,3 +188,74 @@ TEST_P(ShellViewerEffects, TheEffectsButtonOpensTheListFromTheCatalogueInTheRoot
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ShellViewerEffects, testing::Values("desktop", "android-tablet"));
+
+class ShellViewerLink : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(ShellViewerLink, APageLinkOpensTheWebPageAndClosingItBringsThePresentationBackAtItsSlide)
+{
+    allowSoftwareDrawing();
+    // The engine's word on its own error page, for the web page that cannot load offline.
+    allowWarning("crbug/1173575");
+    const QString device = GetParam();
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    ShellApp app(device, server.baseDomain());
+    ASSERT_TRUE(app.passIntro());
+    ASSERT_TRUE(app.signIn("anna.lind", "harbour-light"));
+    ASSERT_SOON(!DownloadQueue::instance()->isRunning() && Cache::getFileByResKey("slide_breeze_4"));
+    // Before a customer, offline.
+    server.stop();
+
+    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
+    QPointer<PresentationPopUp> presentation = qobject_cast<PresentationPopUp*>(viewer());
+    ASSERT_NE(presentation, nullptr);
+    PageLoads loads(presentation);
+    ASSERT_SOON(loads.count > 0);
+    ASSERT_SOON(evaluateInPage(presentation->webView(), "qyv.currentIndex()") == "0");
+
+    // The Back key brings the tool bar; the strip's last thumbnail takes the page there.
+    app.scene->key(Qt::Key_Escape);
+    ASSERT_SOON(toolBarShown(presentation));
+    QQuickItem* last = nullptr;
+    ASSERT_SOON((last = thumbnail(presentation->header(), 3)));
+    app.scene->click(last);
+    ASSERT_SOON(!presentation->menuVisible() && !presentation->webView()->isFreezed());
+    ASSERT_SOON(evaluateInPage(presentation->webView(), "qyv.currentIndex()") == "3");
+    app.scene->keepScreenshot("viewer-link-slide-" + device);
+
+    // A tap on the slide's link opens the web page in place of the presentation, which is remembered.
+    // The slide has come to rest first.
+    (void)waitUntil([] { return false; }, 1s);
+    const std::optional<QPoint> link = pointOfElement(presentation, "installer-link");
+    ASSERT_TRUE(link);
+    app.scene->click(*link);
+    ASSERT_SOON(qobject_cast<UrlPopUp*>(viewer()) != nullptr);
+    ASSERT_SOON(presentation.isNull());
+    auto* web = qobject_cast<UrlPopUp*>(viewer());
+    ASSERT_SOON(web->header()->title() == "https://valdoro.example/installers");
+    ASSERT_SOON(QDir(Cache::userPath()).entryList({"tmp*.html"}, QDir::Files).isEmpty());
+
+    app.scene->key(Qt::Key_Escape);
+    ASSERT_SOON(toolBarShown(web));
+    app.scene->keepScreenshot("viewer-link-web-" + device);
+    QQuickItem* close = web->header()->view()->findChild<QQuickItem*>("closeButton");
+    ASSERT_NE(close, nullptr);
+    app.scene->click(close);
+
+    // The presentation comes back at the slide it showed.
+    ASSERT_SOON(qobject_cast<PresentationPopUp*>(viewer()) != nullptr);
+    presentation = qobject_cast<PresentationPopUp*>(viewer());
+    PageLoads again(presentation);
+    ASSERT_SOON(again.count > 0);
+    EXPECT_EQ(presentation->presentationHeader()->selectedIndex(), 3);
+    ASSERT_SOON(evaluateInPage(presentation->webView(), "qyv.currentIndex()") == "3");
+    app.scene->keepScreenshot("viewer-link-back-" + device);
+
+    presentation->close();
+    ASSERT_SOON(AFullScreenPopUp::currentInstance() == nullptr);
+    ASSERT_SOON(QDir(Cache::userPath()).entryList({"tmp*.html"}, QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ShellViewerLink, testing::Values("android-tablet", "android-phone"));

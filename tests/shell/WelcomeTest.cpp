@@ -1,8 +1,13 @@
+#include "core/User.h"
+#include "platform/store/StoreWriter.h"
 #include "shell/ShellApp.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
+#include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/shell/WelcomeDialog.h"
+
+#include <QTest>
 
 namespace {
 
@@ -69,6 +74,51 @@ TEST(Welcome, APhoneShowsTheMobileTextsWithoutStepButtons)
     EXPECT_EQ(welcome->currentPage(), 0);
     EXPECT_GT(pager->width(), 0);
     app.scene->keepScreenshot("welcome-page1-phone");
+
+    // A swipe across nearly the whole pager moves one page on, and the indicator follows once it settled;
+    // one the other way comes back, and none leads before the first page.
+    QQuickItem* indicator = app.inTop("indicator");
+    const QRectF area = pager->mapRectToScene(QRectF(0, 0, pager->width(), pager->height()));
+    const int y = int(area.center().y());
+    const QPoint right(int(area.right() - area.width() * 0.05), y);
+    const QPoint left(int(area.left() + area.width() * 0.05), y);
+    const struct
+    {
+        QPoint from;
+        QPoint to;
+        int page;
+    } swipes[] = {{right, left, 1}, {right, left, 2}, {left, right, 1}, {left, right, 0}, {left, right, 0}};
+    for (const auto& swipe : swipes) {
+        // A finger's moves a frame apart, which the window does not fold into one.
+        app.scene->touchPress(swipe.from);
+        for (int step = 1; step <= 12; ++step) {
+            app.scene->touchMove(swipe.from + (swipe.to - swipe.from) * step / 12);
+            QTest::qWait(16);
+        }
+        app.scene->touchRelease(swipe.to);
+        EXPECT_TRUE(waitUntil([&] { return !pager->property("moving").toBool(); }, 5s));
+        EXPECT_TRUE(waitUntil([&] { return welcome->currentPage() == swipe.page; }, 5s)) << swipe.page;
+        EXPECT_EQ(indicator->property("currentIndex").toInt(), swipe.page);
+    }
+}
+
+TEST(Welcome, AfterTheFirstLoginTheNextStartOpensTheLoginDialogRatherThanTheIntroduction)
+{
+    LibraryServer server(editionServer());
+    ASSERT_TRUE(server.start());
+    {
+        ShellApp first("android-phone", server.baseDomain());
+        ASSERT_TRUE(first.passIntro());
+        ASSERT_TRUE(first.signIn("anna.lind", "harbour-light"));
+        StoreWriter::instance()->flush();
+    }
+    ShellApp next("android-phone", server.baseDomain());
+    ASSERT_TRUE(waitUntil([&] { return next.topDialog() != nullptr; }, 10s));
+    EXPECT_EQ(next.top<WelcomeDialog>(), nullptr);
+    ASSERT_NE(next.loginDialog(), nullptr);
+    // The stored user signs in by itself.
+    EXPECT_TRUE(waitUntil([] { return KRV::instance()->contentReady(); }, 30s));
+    EXPECT_EQ(User::activeUser()->username, "anna.lind");
 }
 
 TEST(Welcome, AnEditionWithoutIntroStartsOnTheLogin)

@@ -3,6 +3,8 @@
 #include "core/Environment.h"
 #include "ui/webview/PageBridge.h"
 
+#include <QQuickWindow>
+
 namespace {
 
 bool sameValues(const QList<ReplacementModel>& a, const QList<ReplacementModel>& b)
@@ -183,15 +185,25 @@ void EditorSlidePopUp::handleCallback(const QString& function, const QString& pa
 
 void EditorSlidePopUp::onWebViewComplete()
 {
-    if (WebView* page = webView())
-        page->assignFocus();
+    focusPage();
 }
 
 void EditorSlidePopUp::onHideMenuComplete()
 {
     AWebViewPopUp::onHideMenuComplete();
-    if (WebView* page = webView())
-        page->assignFocus();
+    focusPage();
+}
+
+void EditorSlidePopUp::focusPage()
+{
+    WebView* page = webView();
+    if (!page)
+        return;
+    // A page learns that it has the keyboard only from a change of focus: one whose picture stood in for it
+    // would not hear the keys.
+    if (QQuickWindow* shown = window())
+        shown->contentItem()->forceActiveFocus();
+    page->assignFocus();
 }
 
 void EditorSlidePopUp::onWebViewPopUpHeaderEvent(WebViewPopUpHeader::Event event, int value)

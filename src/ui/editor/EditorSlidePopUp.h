@@ -90,6 +90,8 @@ private:
     void clearTemporaryFile();
     void step(int delta);
     void keep();
+    /// Gives the keyboard to the page.
+    void focusPage();
 
     QList<ReplacementModel> _replacements;
     QList<ReplacementModel> _copies;

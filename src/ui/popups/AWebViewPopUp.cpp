@@ -9,6 +9,7 @@
 #include "platform/device/ScreenOrientation.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/controls/KeyPriorities.h"
+#include "ui/kit/Stage.h"
 #include "ui/theme/ThemeImages.h"
 
 #include <QQuickWindow>
@@ -36,8 +37,10 @@ AWebViewPopUp::~AWebViewPopUp()
 
 void AWebViewPopUp::onDialogShow()
 {
-    // Over the frozen page, so that the dialog is not hidden behind the page's layer.
-    if (_webView)
+    // Over the frozen page, so that the dialog is not hidden behind the page's layer. Until a page has
+    // loaded there is nothing to freeze: the loading indicator of the viewer's own build would otherwise
+    // leave the tool bar over a black picture, with the page playing unseen behind it.
+    if (_webView && _pageShown)
         showMenu();
 }
 
@@ -87,6 +90,14 @@ void AWebViewPopUp::onWebViewTouch(double y)
 void AWebViewPopUp::onWebViewSnapshotTouch()
 {
     hideMenu();
+}
+
+void AWebViewPopUp::onWebViewCrash(bool reloading)
+{
+    if (_showsLoadingIndicator)
+        hideLoadingIndicator();
+    if (!reloading)
+        showMenu();
 }
 
 void AWebViewPopUp::onHideMenuComplete()
@@ -148,7 +159,11 @@ void AWebViewPopUp::initialize()
             });
     connect(_webView, &WebView::snapshotTouch, this, [this] { onWebViewSnapshotTouch(); });
     connect(_webView, &WebView::webviewTouch, this, [this](double y) { onWebViewTouch(y); });
-    connect(_webView, &WebView::webviewComplete, this, [this] { onWebViewComplete(); });
+    connect(_webView, &WebView::webviewComplete, this, [this] {
+        _pageShown = true;
+        onWebViewComplete();
+    });
+    connect(_webView, &WebView::pageCrashed, this, [this](bool reloading) { onWebViewCrash(reloading); });
 
     if (Runtime* runtime = Runtime::instance())
         _keyListener =
@@ -365,6 +380,9 @@ void AWebViewPopUp::setFramerate(double perSecond)
 
 void AWebViewPopUp::onHover(QPointF position)
 {
-    if (mapToScene(position).y() <= dip(TOP_STRIP))
+    // On the stage, which on desktops lies below the window's menu bar.
+    const Stage* stage = Stage::current();
+    const QPointF onStage = stage ? stage->mapFromItem(this, position) : position;
+    if (onStage.y() <= dip(TOP_STRIP))
         showMenu();
 }

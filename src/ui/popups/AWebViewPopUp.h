@@ -65,6 +65,9 @@ protected:
     virtual void onDelegatedKeyboardKey(int keyCode);
     /// The page finished loading, also after a reload.
     virtual void onWebViewComplete() {}
+    /// The page's process died. Nothing the page was to report comes any more: the loading indicator goes,
+    /// and where the page does not come back by itself, the tool bar shows, with its close button.
+    virtual void onWebViewCrash(bool reloading);
     virtual void onWebViewTouch(double y);
     virtual void onWebViewSnapshotTouch();
     /// The tool bar has slid away: the live page returns.
@@ -117,6 +120,7 @@ private:
     double _savedFramerate = 60;
     QColor _savedStageColor;
     bool _menuVisible = false;
+    bool _pageShown = false;
     bool _showsLoadingIndicator = false;
     bool _dataInvalid = false;
     bool _sizeInvalid = true;

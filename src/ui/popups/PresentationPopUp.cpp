@@ -186,6 +186,20 @@ void PresentationPopUp::onWebViewComplete()
     }
 }
 
+void PresentationPopUp::onWebViewCrash(bool reloading)
+{
+    // The page that held the subscription is gone; the user may switch the remote control on again.
+    for (const QMetaObject::Connection& connection : std::as_const(_remoteAnswer))
+        disconnect(connection);
+    _remoteAnswer.clear();
+    if (_remoteToken)
+        RemoteController::instance()->setPresentation(*_remoteToken, std::nullopt);
+    _remoteToken.reset();
+    if (WebViewPopUpHeader* bar = header())
+        bar->setRemoteActive(false);
+    AWebViewPopUp::onWebViewCrash(reloading);
+}
+
 void PresentationPopUp::onHideMenuComplete()
 {
     AWebViewPopUp::onHideMenuComplete();

@@ -49,6 +49,7 @@ protected:
     void onDelegatedKeyboardKey(int keyCode) override;
     void onWebViewComplete() override;
     void onHideMenuComplete() override;
+    void onWebViewCrash(bool reloading) override;
     void onWebViewPopUpHeaderEvent(WebViewPopUpHeader::Event event, int value) override;
     void onClose() override;
 

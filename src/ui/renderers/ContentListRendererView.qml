@@ -18,7 +18,7 @@ Item {
 
     anchors.fill: parent
     // What a row's texts need, where a narrow row wraps a long title onto several lines.
-    implicitHeight: titleTextField.height + subTitleTextField.height + 3 * pad
+    implicitHeight: tile ? 0 : titleTextField.height + subTitleTextField.height + 3 * pad
 
     ToggleButton {
         objectName: "button"
@@ -55,7 +55,9 @@ Item {
         y: view.tile ? view.imageArea + view.pad
                      : (view.height - (height + view.pad + subTitleTextField.height)) / 2
         width: Math.max(0, view.tile ? view.width - 3 * view.pad - ellipsisButton.width : 0.5 * view.width)
-        height: view.tile ? 4 * baselineOffset : implicitHeight
+        // A tile's title takes four lines at most and ends a padding above its date line.
+        height: view.tile ? Math.max(0, Math.min(4 * baselineOffset, subTitleTextField.y - view.pad - y))
+                          : implicitHeight
         clip: view.tile
         textFormat: Text.RichText
         wrapMode: Text.Wrap

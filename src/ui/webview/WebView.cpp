@@ -194,7 +194,21 @@ void WebView::handleLoading(const QUrl& url, int status)
     if (status != QWebEngineLoadingInfo::LoadSucceededStatus
         || PageBridge::parse(PageBridge::encodedLocation(url)))
         return;
+    _reloadedAfterCrash = false;
     emit webviewComplete();
+}
+
+void WebView::handleProcessEnd(int status)
+{
+    if (status == 0)
+        return;
+    trace(QString("The page's process ended with the status %1").arg(status));
+    // Once: a page that kills its process at every load would otherwise never stop loading.
+    const bool reloading = !_reloadedAfterCrash;
+    _reloadedAfterCrash = true;
+    if (reloading)
+        reload();
+    emit pageCrashed(reloading);
 }
 
 void WebView::handleSnapshotTap()

@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE void handleNavigation(QObject* request);
     Q_INVOKABLE void handleLoading(const QUrl& url, int status);
     Q_INVOKABLE void handleSnapshotTap();
+    /// The engine's process that draws the page ended; 0 is a normal end.
+    Q_INVOKABLE void handleProcessEnd(int status);
 
 signals:
     void urlChanged();
@@ -104,6 +106,9 @@ signals:
     void snapshotTouch();
     /// A page finished loading.
     void webviewComplete();
+    /// The engine's process that drew the page died, and the page with it. It loads again by itself
+    /// (`reloading`) once; should it die again before a page completes, it stays gone.
+    void pageCrashed(bool reloading);
 
 protected:
     void onReachedStage() override;
@@ -124,4 +129,5 @@ private:
     bool _pageInvalid = false;
     bool _snapshotInvalid = false;
     int _snapshotRound = 0;
+    bool _reloadedAfterCrash = false;
 };

@@ -23,6 +23,7 @@ Item {
         settings.localContentCanAccessRemoteUrls: false
         onNavigationRequested: request => view.control.handleNavigation(request)
         onLoadingChanged: loadingInfo => view.control.handleLoading(loadingInfo.url, loadingInfo.status)
+        onRenderProcessTerminated: (terminationStatus, exitCode) => view.control.handleProcessEnd(terminationStatus)
     }
 
     WebViewSnapshot {

@@ -12,6 +12,7 @@
 #include "ui/theme/DesktopScrollBar.h"
 #include "ui/theme/Theme.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -234,7 +235,14 @@ void ComplexContentListScreen::onChange()
         return;
     const ContentPtr chosen = model->at(picked);
     model->setSelectedIndex(-1);
-    Content::view(chosen);
+    if (Content::view(chosen) || !chosen->isType(Content::TYPE_GENERIC))
+        return;
+    // A generic page has no viewer: it shows in the main area, as it does when picked in a callout.
+    // Showing it there may remove this screen, so it waits until the tap has been handled.
+    Clock::instance()->callLater(0ms, QCoreApplication::instance(), [chosen] {
+        if (ShellRoot* root = ShellRoot::instance())
+            root->delegateContent(chosen);
+    });
 }
 
 void ComplexContentListScreen::onShare(const ContentPtr& shared, QQuickItem* item)

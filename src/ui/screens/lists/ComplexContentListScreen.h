@@ -12,8 +12,8 @@ class QQmlComponent;
 
 /// A folder's contents on tablets and desktops, without its sub-folders: a grid of tiles or a list of
 /// rows, filtered and sorted by the shared filter, with the fill-in when nothing is left to show. A tap
-/// opens the content in its viewer. The data waits a moment after the screen is made, so that its
-/// transition runs before items and pictures are built.
+/// opens the content in its viewer, or a generic page in the main area. The data waits a moment after the
+/// screen is made, so that its transition runs before items and pictures are built.
 ///
 /// An item's share goes to the screen around the navigator that shows the grid; where the grid stands
 /// directly in the main area, the grid opens the share form in a callout itself.
