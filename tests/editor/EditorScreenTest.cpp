@@ -12,12 +12,15 @@
 #include "ui/editor/EditorPresentationsMenuScreen.h"
 #include "ui/editor/EditorSlideCollection.h"
 #include "ui/editor/EditorSlideList.h"
+#include "ui/editor/EditorSlidePopUp.h"
 #include "ui/editor/EditorSlidesMenuScreen.h"
 #include "ui/editor/SlideListRenderer.h"
 #include "ui/kit/Callout.h"
 #include "ui/kit/ItemRenderer.h"
+#include "ui/popups/AFullScreenPopUp.h"
 #include "ui/renderers/EditorSelection.h"
 #include "ui/screens/base/SubHeader.h"
+#include "webview/EngineStart.h"
 
 namespace {
 
@@ -372,4 +375,49 @@ TEST(EditorScreen, LooksFinishedOnADesktopATabletAndAPhone)
         stage.pickPresentation("pres_breeze");
         stage.app.scene().keepScreenshot(QString("editor-screen-slides-") + device);
     }
+}
+
+TEST(EditorScreen, ATapOnASlideWithInPageValuesOpensThePreviewWhoseSaveJudgesTheSlidesAgain)
+{
+    EditorStage stage;
+    allowSoftwareDrawing();
+    EditorScreen* screen = stage.open();
+    EditorSlideList* grid = screen->slidesList();
+    // Breeze, then the pitch: its second and third slides have in-page values.
+    grid->insertSlides(0, {plainSlide("thumb_slide_breeze_1")});
+    grid->insertSlides(1, Content::withId("pres_pitch")->dataAs<PresentationModel>()->slides);
+    stage.pass(1s);
+    QuickScene& scene = stage.app.scene();
+
+    // With a plain slide selected, the tap only adds to the selection.
+    scene.click(stage.tile(0));
+    stage.pass(1s);
+    scene.click(stage.tile(3));
+    stage.pass(1s);
+    EXPECT_EQ(grid->selectedIndices(), QList<int>({0, 3}));
+    EXPECT_FALSE(AFullScreenPopUp::currentInstance());
+
+    grid->clearSelection();
+    scene.click(stage.tile(3));
+    stage.pass(1s);
+    auto* preview = qobject_cast<EditorSlidePopUp*>(AFullScreenPopUp::currentInstance());
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(grid->selectedIndices().isEmpty());
+    ASSERT_EQ(preview->slides().size(), 2);
+    EXPECT_EQ(preview->slideIndex(), 1) << "At the tapped slide, among those with in-page values";
+    EXPECT_EQ(preview->replacements().size(), screen->v2Replacements().size());
+
+    // The preview hands every in-page value back filled in.
+    QList<ReplacementModel> filled = preview->replacements();
+    for (ReplacementModel& value : filled)
+        value.value = "7";
+    emit preview->save(preview->slides().at(1), filled);
+    preview->close();
+    stage.pass(1s);
+
+    for (const ReplacementModel& value : screen->v2Replacements())
+        EXPECT_EQ(value.value, "7") << value.placeholder->toStdString();
+    // The second slide has in-page values alone; the third waits for its customer.
+    EXPECT_FALSE(grid->slides()->at(2).hasMissingReplacements);
+    EXPECT_TRUE(grid->slides()->at(3).hasMissingReplacements);
 }
