@@ -139,4 +139,6 @@ void SlideListRenderer::followGrid()
 void SlideListRenderer::onViewMade()
 {
     takeNoTouches(view());
+    // A tile that the grid made before it stood in the grid learns its size only now.
+    followGrid();
 }

@@ -24,6 +24,7 @@
 #include "ui/dialogs/ADialog.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/dialogs/DialogEvents.h"
+#include "ui/editor/EditorScreens.h"
 #include "ui/kit/ModalOverlay.h"
 #include "ui/kit/PopUpManager.h"
 #include "ui/menubar/NativeMenuBar.h"
@@ -164,6 +165,7 @@ void KRV::componentComplete()
     registerSettingsScreens();
     registerFinderScreens();
     registerViewerScreens();
+    registerEditorScreens();
     Environment::init();
     // Text inputs keep themselves in sight only where no native editor does it for them.
     ViewPortShift::setHandleViewPort(!Environment::usesNativeText());

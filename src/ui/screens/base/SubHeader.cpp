@@ -13,6 +13,7 @@
 #include "ui/theme/Theme.h"
 #include "ui/theme/ThemeImages.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -167,8 +168,12 @@ void SubHeader::tapSearch(QQuickItem* button)
 
 void SubHeader::tapAdd()
 {
-    if (ShellRoot* root = ShellRoot::instance())
-        root->delegateContent(Content::createAction("editor"));
+    // The editor replaces the screen that holds this bar, which must not go while its button's handler
+    // runs: the editor opens once the tap has been served.
+    Clock::instance()->callLater(0ms, QCoreApplication::instance(), [] {
+        if (ShellRoot* root = ShellRoot::instance())
+            root->delegateContent(Content::createAction("editor"));
+    });
 }
 
 void SubHeader::openCallout(Pick pick, QQuickItem* button)
