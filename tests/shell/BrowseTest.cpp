@@ -5,6 +5,7 @@
 #include "shell/ShellApp.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
+#include "ui/editor/EditorScreen.h"
 #include "ui/kit/Callout.h"
 #include "ui/kit/ItemRenderer.h"
 #include "ui/screens/base/SubHeader.h"
@@ -268,6 +269,11 @@ TEST_P(TabletBrowsing, TheFoldersGridRowsFilterSearchAndTheCalloutsAnswerClicks)
     EXPECT_EQ(page->content()->id, "generic_service");
     ASSERT_TRUE(shown("subHeader", page));
     browse.app.scene->keepScreenshot("browse-generic-" + device);
+
+    // So does an action among a folder's tiles: the toolbox's tile opens the editor.
+    browse.click(rowOf("MainMenuRenderer", "toolbox"));
+    browse.click(rowOf("ContentGridListRenderer", "action_editor"));
+    ASSERT_TRUE(waitUntil([&] { return activeScreenOf<EditorScreen>(browse.main()) != nullptr; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, TabletBrowsing, testing::Values("desktop", "android-tablet"));

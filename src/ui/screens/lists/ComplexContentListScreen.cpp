@@ -235,10 +235,12 @@ void ComplexContentListScreen::onChange()
         return;
     const ContentPtr chosen = model->at(picked);
     model->setSelectedIndex(-1);
-    if (Content::view(chosen) || !chosen->isType(Content::TYPE_GENERIC))
+    if (Content::view(chosen)
+        || !(chosen->isType(Content::TYPE_GENERIC) || chosen->isType(Content::TYPE_ACTION)))
         return;
-    // A generic page has no viewer: it shows in the main area, as it does when picked in a callout.
-    // Showing it there may remove this screen, so it waits until the tap has been handled.
+    // A generic page has no viewer and an action none either: they show in the main area, as they do when
+    // picked in a menu or a callout, so that no tile is dead. That may remove this screen, so it waits
+    // until the tap has been handled.
     Clock::instance()->callLater(0ms, QCoreApplication::instance(), [chosen] {
         if (ShellRoot* root = ShellRoot::instance())
             root->delegateContent(chosen);
