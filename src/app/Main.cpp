@@ -19,6 +19,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/store/Preferences.h"
 #include "threading/Thread.h"
+#include "ui/kit/EngineNetwork.h"
 #include "ui/popups/PdfClient.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
@@ -154,6 +155,7 @@ void Main::startStage()
 {
     _engine = std::make_unique<QQmlEngine>();
     _engine->addImportPath("qrc:/qt/qml");
+    EngineNetwork::install(*_engine);
     ThemeImages::install(*_engine);
     QQmlComponent component(_engine.get());
     component.setData(STAGE_QML, QUrl());

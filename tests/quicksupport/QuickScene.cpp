@@ -1,6 +1,7 @@
 #include "quicksupport/QuickScene.h"
 
 #include "support/Test.h"
+#include "ui/kit/EngineNetwork.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -19,6 +20,8 @@ QuickScene::QuickScene(QSize size)
     , _touchScreen(QTest::createTouchDevice())
 {
     _engine->addImportPath(PROJECT_IMPORT_PATH);
+    // Remote pictures reach the test servers under "localhost" as they do in the app.
+    EngineNetwork::install(*_engine);
     // Without a frame the window's points and the screen's agree, for touches too.
     _window->setFlags(Qt::FramelessWindowHint);
     _window->resize(size);

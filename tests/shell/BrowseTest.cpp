@@ -8,6 +8,7 @@
 #include "ui/editor/EditorScreen.h"
 #include "ui/kit/Callout.h"
 #include "ui/kit/ItemRenderer.h"
+#include "ui/popups/AFullScreenPopUp.h"
 #include "ui/screens/base/SubHeader.h"
 #include "ui/screens/lists/GenericScreen.h"
 #include "ui/screens/lists/HistoryListScreen.h"
@@ -20,6 +21,7 @@
 #include "ui/screens/navigators/PhoneContentNavigatorScreen.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
+#include "ui/startscreen/AStartScreenTile.h"
 
 #include <QQuickWindow>
 
@@ -322,4 +324,48 @@ TEST(PhoneBrowsing, SlidingListsGoDownByTapsAndBackByTheHeaderAndTheBackKey)
     ASSERT_SOON(shownList() && shownList()->content()->id == "turbines");
     EXPECT_TRUE(rowOf("MixedContentListRenderer", "pres_breeze"));
     EXPECT_EQ(header->content(), Content::withId("turbines"));
+}
+
+namespace {
+
+/// The start screen's tile that leads to `uri`.
+AStartScreenTile* tileTo(QQuickItem* item, const QString& uri)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (auto* tile = qobject_cast<AStartScreenTile*>(child);
+            tile && tile->data() && tile->data()->uri == uri)
+            return tile;
+        if (AStartScreenTile* found = tileTo(child, uri))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(PhoneBrowsing, TheHeaderTitlesTheTopLevelAgainOnceATilesViewerAndTheStartScreenHaveClosed)
+{
+    Browsing browse("android-phone");
+    ASSERT_TRUE(browse.started && browse.app.passIntro() && browse.app.signIn("anna.lind", "harbour-light"));
+    KRV* root = KRV::instance();
+    ASSERT_SOON(root->loginDialog() == nullptr && root->startScreen() && root->phoneHeader());
+    PhoneHeader* header = root->phoneHeader();
+    const ContentPtr top = Content::withId(Content::MAIN_MENU_CONTENT_PARENT_ID);
+    ASSERT_SOON(header->content() == top);
+    const QString topTitle = header->title();
+    ASSERT_FALSE(topTitle.isEmpty());
+
+    AStartScreenTile* tile = nullptr;
+    ASSERT_SOON((tile = tileTo(root->startScreen(), "app://pres_breeze")) && inSight(tile));
+    browse.click(tile);
+    ASSERT_SOON(AFullScreenPopUp::currentInstance() != nullptr);
+    AFullScreenPopUp::currentInstance()->close();
+    ASSERT_SOON(AFullScreenPopUp::currentInstance() == nullptr);
+
+    // Beneath the start screen the top level still stands, and the header says so.
+    ASSERT_TRUE(root->startScreen());
+    browse.click(shown("headerImage", root->startScreen()));
+    ASSERT_SOON(root->startScreen() == nullptr);
+    EXPECT_EQ(header->content(), top);
+    EXPECT_EQ(header->title(), topTitle);
 }

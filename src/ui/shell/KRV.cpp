@@ -461,6 +461,12 @@ Callout* KRV::delegateContent(const ContentPtr& content, const Delegation& how)
     if (screen) {
         selectInMainMenu(shown);
     } else {
+        // A viewer opened above the screen, or an action ran by itself: the screen that stays keeps the
+        // header's title, which is there again when the viewer closes.
+        if (_phoneHeader) {
+            const AScreen* stays = _navigator->activeContentScreen();
+            _phoneHeader->setContent(stays ? stays->content() : nullptr);
+        }
         clearMainMenuSelection();
         if (!phone && shown && shown->actionName() == QString(Action::CUSTOM_PRESENTATIONS)) {
             const QPointer<KRV> self = this;
