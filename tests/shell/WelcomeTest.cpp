@@ -8,6 +8,7 @@
 #include "ui/shell/WelcomeDialog.h"
 
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -128,4 +129,33 @@ TEST(Welcome, AnEditionWithoutIntroStartsOnTheLogin)
     ShellApp app("desktop", server.baseDomain(), "com.ondrix.velto");
     ASSERT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
     EXPECT_FALSE(app.inTop("aboutLink")->isVisible());
+}
+
+TEST(Welcome, AWheelOrTouchpadScrollSettlesOnAWholePageThatTheIndicatorShows)
+{
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    ShellApp app("desktop", server.baseDomain());
+    ASSERT_TRUE(waitUntil([&] { return app.top<WelcomeDialog>() != nullptr; }, 10s));
+    WelcomeDialog* welcome = app.top<WelcomeDialog>();
+    QQuickItem* pager = app.inTop("pager");
+    ASSERT_GT(pager->width(), 0);
+    const QPoint centre = pager->mapToScene(QPointF(pager->width() / 2, pager->height() / 2)).toPoint();
+    for (int turn = 0; turn < 3; ++turn) {
+        // A touchpad's sideways swipe: a horizontal wheel turn, with no drag at all.
+        QWheelEvent sideways(centre, app.scene->window().mapToGlobal(centre), {},
+                             {-QWheelEvent::DefaultDeltasPerStep, 0}, Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+        sideways.setTimestamp(ulong(1000 + 200 * turn));
+        QCoreApplication::sendEvent(&app.scene->window(), &sideways);
+        EXPECT_TRUE(waitUntil([&] { return !pager->property("moving").toBool(); }, 5s));
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const qreal x = pager->property("contentX").toReal();
+                return qAbs(x - welcome->currentPage() * pager->width()) < 0.5;
+            },
+            5s))
+            << "turn " << turn << " left the pager at " << pager->property("contentX").toReal();
+    }
+    EXPECT_GT(pager->property("contentX").toReal(), 0) << "the wheel moves the pages";
 }

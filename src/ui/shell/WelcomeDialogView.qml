@@ -39,6 +39,12 @@ Item {
             scrollTo(Math.max(0, Math.min(view.control.pageCount - 1, startPage + step)))
         }
 
+        // A wheel or a touchpad moves the pages without a drag: they settle on the nearest page too.
+        onMovementEnded: {
+            if (!dragging && !snap.running)
+                scrollTo(Math.max(0, Math.min(view.control.pageCount - 1, Math.round(contentX / width))))
+        }
+
         function scrollTo(page) {
             snap.stop()
             snap.to = page * width
