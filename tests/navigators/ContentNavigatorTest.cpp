@@ -133,6 +133,10 @@ TEST(ContentNavigator, KeepsTheRegistrationsOfACalloutAndDropsThoseOfTheMainArea
     navigator->setContent(Library::node("f1"), Style::Callout, true);
     navigator->setContent(Library::node("f11"), Style::Callout, true);
     navigator->setContent(Library::node("f1"), Style::Callout, true);
+    // The screen on display under the same id takes the content again rather than sliding in a copy.
+    AScreen* shown = navigator->activeContentScreen();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(navigator->setContent(Library::node("f1"), Style::Callout, true), shown);
     EXPECT_TRUE(navigator->hasScreen("calloutContentListScreenf1"));
     EXPECT_TRUE(navigator->hasScreen("calloutContentListScreenf11"));
     EXPECT_EQ(navigator->screenHistory(),
@@ -157,7 +161,8 @@ TEST(ContentNavigator, PassesAShareOfItsScreenOnOnce)
     QObject::connect(navigator, &ContentNavigator::share,
                      [&](const ContentPtr& content) { shared.append(content); });
     const QPointer<AScreen> first = navigator->setContent(Library::node("f1"), Style::Folder);
-    AScreen* second = navigator->setContent(Library::node("f2"), Style::Folder, true);
+    AScreen* second = navigator->setContent(Library::node("f2"), Style::Callout, true);
+    ASSERT_NE(second, first.data());
     library.app.advance(1s);
 
     emit second->share(Library::node("p2"));

@@ -107,6 +107,11 @@ AScreen* ContentNavigator::setContent(const ContentPtr& content, Style style, bo
     if (content)
         Tracker::track(Tracker::Event::AppNavigate, content->id);
 
+    // The screen on display under the same id takes the content itself, keeping its place and history.
+    if (auto* shown = activeContentScreen(); shown && activeScreenId() == picked->registeredId) {
+        shown->setContent(content);
+        return shown;
+    }
     auto* screen = qobject_cast<AScreen*>(showScreen(picked->registeredId, Transition::Auto));
     disconnect(_screenShare);
     if (screen)
