@@ -52,6 +52,8 @@ public:
     struct Parked
     {
         QPointer<SimpleListRenderer> owner;
+        // A view is laid out for the class that made it, such as a tile or a row of the same view file.
+        const QMetaObject* kind;
         QUrl source;
     };
 
@@ -76,20 +78,20 @@ public:
 
     void add(SimpleListRenderer* owner)
     {
-        parked.append({owner, owner->_viewSource});
+        parked.append({owner, owner->metaObject(), owner->_viewSource});
         while (parked.size() > MAX_PARKED)
             drop(0);
     }
 
-    /// The owner of the newest view of that source; it is taken out.
-    SimpleListRenderer* take(const QUrl& source)
+    /// The owner of the newest view of that class and source; it is taken out.
+    SimpleListRenderer* take(const QMetaObject* kind, const QUrl& source)
     {
         for (qsizetype i = parked.size() - 1; i >= 0; --i) {
             if (!parked.at(i).owner) {
                 parked.removeAt(i);
                 continue;
             }
-            if (parked.at(i).source == source)
+            if (parked.at(i).kind == kind && parked.at(i).source == source)
                 return parked.takeAt(i).owner.data();
         }
         return nullptr;
@@ -372,7 +374,7 @@ void SimpleListRenderer::makeViewOnce()
 bool SimpleListRenderer::takeParkedView()
 {
     ParkedViews* parking = _recyclesView && list() ? ParkedViews::of(list(), false) : nullptr;
-    SimpleListRenderer* previous = parking ? parking->take(_viewSource) : nullptr;
+    SimpleListRenderer* previous = parking ? parking->take(metaObject(), _viewSource) : nullptr;
     if (!previous)
         return false;
     QQuickItem* view = std::exchange(previous->_view, nullptr);
