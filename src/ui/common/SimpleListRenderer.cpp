@@ -41,6 +41,74 @@ QQuickItem* touchableIn(QQuickItem* item, QPointF scenePosition, const QQuickIte
 
 } // namespace
 
+/// The views that a list's dropped renderers left for the renderers that it makes next, oldest first.
+/// It belongs to the list, so that what it holds goes with it.
+class ParkedViews : public QObject
+{
+public:
+    /// Rows go out at one edge a little before rows come in at the other: a few rows of tiles.
+    static constexpr qsizetype MAX_PARKED = 24;
+
+    struct Parked
+    {
+        QPointer<SimpleListRenderer> owner;
+        // A view is laid out for the class that made it, such as a tile or a row of the same view file.
+        const QMetaObject* kind;
+        QUrl source;
+    };
+
+    static ParkedViews* of(QQuickItem* list, bool make)
+    {
+        ParkedViews* found = nullptr;
+        for (QObject* child : list->children())
+            if ((found = dynamic_cast<ParkedViews*>(child)))
+                break;
+        if (!found && make) {
+            found = new ParkedViews;
+            found->setParent(list);
+        }
+        return found;
+    }
+
+    ~ParkedViews() override
+    {
+        while (!parked.isEmpty())
+            drop(0);
+    }
+
+    void add(SimpleListRenderer* owner)
+    {
+        parked.append({owner, owner->metaObject(), owner->_viewSource});
+        while (parked.size() > MAX_PARKED)
+            drop(0);
+    }
+
+    /// The owner of the newest view of that class and source; it is taken out.
+    SimpleListRenderer* take(const QMetaObject* kind, const QUrl& source)
+    {
+        for (qsizetype i = parked.size() - 1; i >= 0; --i) {
+            if (!parked.at(i).owner) {
+                parked.removeAt(i);
+                continue;
+            }
+            if (parked.at(i).kind == kind && parked.at(i).source == source)
+                return parked.takeAt(i).owner.data();
+        }
+        return nullptr;
+    }
+
+private:
+    void drop(qsizetype i)
+    {
+        if (SimpleListRenderer* owner = parked.takeAt(i).owner.data()) {
+            delete std::exchange(owner->_view, nullptr);
+            owner->unpark();
+        }
+    }
+
+    QList<Parked> parked;
+};
+
 SimpleListRenderer::SimpleListRenderer(QQuickItem* parent)
     : SimpleListRenderer(QUrl(), parent)
 {}
@@ -215,9 +283,26 @@ void SimpleListRenderer::componentComplete()
     makeViewOnce();
 }
 
+bool SimpleListRenderer::event(QEvent* event)
+{
+    // The list disposes of a renderer that it drops; one whose view waits for the next stays until then.
+    if (event->type() == QEvent::DeferredDelete && _parked) {
+        _deleteRequested = true;
+        return true;
+    }
+    return ItemRenderer::event(event);
+}
+
 void SimpleListRenderer::itemChange(ItemChange change, const ItemChangeData& data)
 {
+    QQuickItem* const listBefore = list();
     ItemRenderer::itemChange(change, data);
+    // A list that drops a renderer takes it off its content item.
+    if (change == ItemParentHasChanged && !data.item && listBefore) {
+        onListRelease();
+        if (_recyclesView && _view)
+            parkView(listBefore);
+    }
     if (change != ItemSceneChange)
         return;
     if (data.window) {
@@ -269,9 +354,13 @@ void SimpleListRenderer::draw()
 
 void SimpleListRenderer::makeViewOnce()
 {
-    if (_view || _viewSource.isEmpty() || !window() || !isComponentComplete())
+    if (_view || _viewSource.isEmpty() || !window() || !isComponentComplete() || _parked)
         return;
-    _view = ViewItem::makeView(this, _viewSource);
+    if (!takeParkedView()) {
+        // A view that may go on to other renderers lives in the list's context, which outlasts theirs.
+        QQmlContext* context = _recyclesView && list() ? qmlContext(list()) : nullptr;
+        _view = ViewItem::makeView(this, _viewSource, context);
+    }
     if (!_view)
         return;
     // The view's natural size is the renderer's, where the list gives it none.
@@ -280,6 +369,36 @@ void SimpleListRenderer::makeViewOnce()
     invalidate();
     onViewMade();
     emit viewChanged();
+}
+
+bool SimpleListRenderer::takeParkedView()
+{
+    ParkedViews* parking = _recyclesView && list() ? ParkedViews::of(list(), false) : nullptr;
+    SimpleListRenderer* previous = parking ? parking->take(metaObject(), _viewSource) : nullptr;
+    if (!previous)
+        return false;
+    QQuickItem* view = std::exchange(previous->_view, nullptr);
+    disconnect(view, nullptr, previous, nullptr);
+    previous->unpark();
+    _view = view;
+    view->setParent(this);
+    view->setParentItem(this);
+    view->setProperty("control", QVariant::fromValue<QObject*>(this));
+    return true;
+}
+
+void SimpleListRenderer::parkView(QQuickItem* list)
+{
+    _view->setParentItem(nullptr);
+    _parked = true;
+    ParkedViews::of(list, true)->add(this);
+}
+
+void SimpleListRenderer::unpark()
+{
+    _parked = false;
+    if (_deleteRequested)
+        deleteLater();
 }
 
 void SimpleListRenderer::takeNoTouches(QQuickItem* item)

@@ -16,6 +16,11 @@
 /// A renderer shows itself either by the children that its delegate declares in QML, or, for a class
 /// written in C++, by a view file that it makes as its child when it first reaches the stage, as a
 /// `ViewItem` does. The list reuses renderers for other rows: derive everything shown from `item`.
+///
+/// A grid makes a new renderer for each row that scrolls in and drops the one that scrolled out. A
+/// renderer that `recyclesView` then hands its view to the next renderer of its list, so that scrolling
+/// rebinds views instead of building them; the list keeps only a few such views between a row going out
+/// and the next coming in.
 class SimpleListRenderer : public ItemRenderer
 {
     Q_OBJECT
@@ -101,8 +106,13 @@ protected:
     /// The pressed look; every change of it, or a setting to the same, ends the wait for a long press.
     void setHover(bool hover);
 
-    /// The view was made, as the renderer's child.
+    /// The view was made, as the renderer's child, or taken over from a renderer that its list dropped.
     virtual void onViewMade() {}
+    /// Views of this class go on to the next renderer of the list when the list drops this one. Set in
+    /// the constructor, for views that show nothing but what they bind from `control`.
+    void setRecyclesView(bool recycles) { _recyclesView = recycles; }
+    /// The list dropped the renderer; it will not show an item again.
+    virtual void onListRelease() {}
     /// Makes `item` and everything in it take no touches, clicks, hovering or focus, so that the renderer
     /// answers for its whole area as one, though it draws itself with controls.
     static void takeNoTouches(QQuickItem* item);
@@ -115,6 +125,7 @@ protected:
     void onPressMove() override;
 
     void componentComplete() override;
+    bool event(QEvent* event) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void updatePolish() override;
@@ -122,6 +133,11 @@ protected:
 private:
     void draw();
     void makeViewOnce();
+    bool takeParkedView();
+    void parkView(QQuickItem* list);
+    /// The parked view went to another renderer or was dropped: this renderer may go.
+    void unpark();
+    friend class ParkedViews;
     /// The item that would take a touch at that point: the topmost one, visible and enabled, that takes
     /// touches or clicks, or is the touch target.
     QQuickItem* touchableAt(QPointF scenePosition) const;
@@ -137,6 +153,10 @@ private:
     QString _dragFormat;
     QString _factoryId;
     QPointer<QQuickItem> _touchTarget;
+    bool _recyclesView = false;
+    /// The view waits in the list's parking for the next renderer; this renderer stays until it is taken.
+    bool _parked = false;
+    bool _deleteRequested = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SimpleListRenderer::Parts)

@@ -67,7 +67,7 @@ QQuickItem* ViewItem::makeChildView(const QUrl& source)
     return view;
 }
 
-QQuickItem* ViewItem::makeView(QQuickItem* owner, const QUrl& source)
+QQuickItem* ViewItem::makeView(QQuickItem* owner, const QUrl& source, QQmlContext* context)
 {
     const char* name = owner->metaObject()->className();
     // An item made in C++ has no engine of its own: it takes the one of the scene it was added to.
@@ -83,7 +83,8 @@ QQuickItem* ViewItem::makeView(QQuickItem* owner, const QUrl& source)
         qWarning("%s: %s", name, qPrintable(component.errorString()));
         return nullptr;
     }
-    QQmlContext* context = qmlContext(owner) ? qmlContext(owner) : engine->rootContext();
+    if (!context)
+        context = qmlContext(owner) ? qmlContext(owner) : engine->rootContext();
     QObject* made =
         component.createWithInitialProperties({{"control", QVariant::fromValue<QObject*>(owner)}}, context);
     auto* view = qobject_cast<QQuickItem*>(made);

@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QUrl>
 
+class QQmlContext;
+
 /// The base of a control written in C++: the item holds the state and the rules, and a QML view of
 /// visuals and bindings, made as the item's child when the item first reaches the stage, shows it. The
 /// view finds the item in its required property `control`. At the same moment the item takes its look
@@ -32,7 +34,8 @@ public:
     /// Makes the view of `source` as the child of `owner`, behind its other children, with `owner` in its
     /// property `control`, in the QML engine of `owner` or of the scene it lies in. Null, with a warning,
     /// when that fails. Also for C++ items that cannot be a `ViewItem`, such as list item renderers.
-    static QQuickItem* makeView(QQuickItem* owner, const QUrl& source);
+    /// The view's bindings live in `context`, by default the owner's own.
+    static QQuickItem* makeView(QQuickItem* owner, const QUrl& source, QQmlContext* context = nullptr);
 
 signals:
     void styleNameChanged();

@@ -61,6 +61,7 @@ AContentListRenderer::AContentListRenderer(QUrl viewSource, int maxTitleLength, 
     , _imageBackgroundColor(resourceColor(IMAGE_BACKGROUND_COLOR, 1))
 {
     setDragFormat("content");
+    setRecyclesView(true);
     setOpacity(0);
     connect(this, &ItemRenderer::itemChanged, this, &AContentListRenderer::takeContent);
 }
@@ -198,6 +199,13 @@ void AContentListRenderer::layout()
     const Stage* stage = Stage::current();
     const bool spaceRestricted = stage && width() < stage->width() / 2;
     setElementVisibility(spaceRestricted);
+}
+
+void AContentListRenderer::onListRelease()
+{
+    // Dropped from the list: as when disposed, though its view may still wait for the next renderer.
+    writePendingFavorite();
+    closeEllipsisCallout();
 }
 
 void AContentListRenderer::setMarkersVisible(bool attachment, bool placeholders)

@@ -123,6 +123,7 @@ protected:
     void layout() override;
     void onListScrollStart() override;
     void onViewMade() override;
+    void onListRelease() override;
     /// A press on the favourite toggle or the ellipsis button is theirs: the view lies behind the
     /// renderer, so the renderer lets such a press go on to them.
     bool acceptsPressAt(QPointF scenePosition) const override;
