@@ -201,26 +201,31 @@ TEST_P(TypedValues, ReachTheWorkingCopiesAsTypedSurviveASlideChangeAndGoBackOnSa
     EXPECT_EQ(valueOf(preview->replacements(), "replacev2_site_city"), std::nullopt);
     EXPECT_FALSE(preview->menuVisible());
 
-    // The page of this slide reports what its field holds as the page does on typing.
-    ASSERT_TRUE(
-        shown.probe("(function () { var field = document.querySelector('[data-field=today_kwh]');"
-                    " field.textContent = '4200'; field.dispatchEvent(new Event('input')); return 1; })()"));
+    // Keys typed into the page built after the step reach it as they do on the first page.
+    const QString today = "Über 4200; geschätzt";
+    shown.typeInto("today_kwh", today);
     ASSERT_TRUE(shown.stage.advanceUntil([&] {
-        return preview->editedReplacements().value("replacev2_today_kwh") == std::optional<QString>("4200");
-    }));
+        return preview->editedReplacements().value("replacev2_today_kwh") == std::optional(today);
+    })) << preview->editedReplacements().value("replacev2_today_kwh").value_or("(none)").toStdString();
 
-    // Back again: the page shows what was typed on the first slide.
+    // Back again: the page shows what was typed on the first slide, and takes keys once more.
     shown.press(WebViewPopUpHeader::Back);
     ASSERT_TRUE(shown.waitForLoad(2));
     EXPECT_EQ(shown.fieldText("site_city"), city);
+    EXPECT_EQ(valueOf(preview->workingCopies(), "replacev2_today_kwh"), today);
+    const QString street = "Zürich; Müllerstraße 4";
+    shown.typeInto("site_city", street);
+    ASSERT_TRUE(shown.stage.advanceUntil([&] {
+        return preview->editedReplacements().value("replacev2_site_city") == std::optional(street);
+    })) << preview->editedReplacements().value("replacev2_site_city").value_or("(none)").toStdString();
 
     shown.press(WebViewPopUpHeader::Save);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved.at(0).at(0).value<SlideModel>().html, given.slides.at(0).html);
     const auto kept = saved.at(0).at(1).value<QList<ReplacementModel>>();
     ASSERT_EQ(kept.size(), given.replacements.size());
-    EXPECT_EQ(valueOf(kept, "replacev2_site_city"), city);
-    EXPECT_EQ(valueOf(kept, "replacev2_today_kwh"), "4200");
+    EXPECT_EQ(valueOf(kept, "replacev2_site_city"), street);
+    EXPECT_EQ(valueOf(kept, "replacev2_today_kwh"), today);
     EXPECT_EQ(valueOf(kept, "replacev2_site_wind"), "7");
     EXPECT_EQ(valueOf(kept, "replacev2_site_yield"), std::nullopt);
     for (qsizetype i = 0; i < kept.size(); ++i)

@@ -3,8 +3,6 @@
 #include "core/Environment.h"
 #include "ui/webview/PageBridge.h"
 
-#include <QQuickWindow>
-
 namespace {
 
 bool sameValues(const QList<ReplacementModel>& a, const QList<ReplacementModel>& b)
@@ -196,14 +194,10 @@ void EditorSlidePopUp::onHideMenuComplete()
 
 void EditorSlidePopUp::focusPage()
 {
-    WebView* page = webView();
-    if (!page)
-        return;
-    // A page learns that it has the keyboard only from a change of focus: one whose picture stood in for it
-    // would not hear the keys.
-    if (QQuickWindow* shown = window())
-        shown->contentItem()->forceActiveFocus();
-    page->assignFocus();
+    // Each slide's page is a new document, and the picture that stands in for the page under the tool bar
+    // takes the keyboard from it.
+    if (WebView* page = webView())
+        page->assignFocus();
 }
 
 void EditorSlidePopUp::onWebViewPopUpHeaderEvent(WebViewPopUpHeader::Event event, int value)

@@ -155,8 +155,15 @@ bool WebView::print(QQuickItem* anchor)
 
 void WebView::assignFocus()
 {
-    if (auto* page = qobject_cast<QQuickItem*>(this->page()))
-        page->forceActiveFocus(Qt::TabFocusReason);
+    auto* page = qobject_cast<QQuickItem*>(this->page());
+    if (!page)
+        return;
+    // The engine hears of the keyboard only from a change of focus, and forgets it with every document
+    // loaded into the page, which keeps its focus all the while: it lets go first, so that the engine is
+    // told again. Asking a focus scope above it for the focus would change nothing.
+    if (page->hasActiveFocus())
+        page->setFocus(false);
+    page->forceActiveFocus(Qt::TabFocusReason);
 }
 
 void WebView::handleNavigation(QObject* object)

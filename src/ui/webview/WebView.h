@@ -80,7 +80,7 @@ public:
     /// Opens the device's print dialog for the page's document, placed at the anchor's top-left corner;
     /// false, and nothing happens, where the device's engine cannot print (everywhere but iOS).
     bool print(QQuickItem* anchor);
-    /// Gives the keyboard to the page.
+    /// Gives the keyboard to the page, also to a document loaded since the page last took it.
     void assignFocus();
 
     // The view's handlers.
