@@ -37,7 +37,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -53,24 +52,6 @@ constexpr int RUNS = 3;
 constexpr int FRAMES_PER_RUN = 400;
 // A fast fling: about 7,000 design pixels a second at 60 frames a second.
 constexpr double STEP = 120;
-
-/// Runs the event loop until `condition` holds; ends the benchmark when it never does.
-void waitFor(const std::function<bool()>& condition, const char* what)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(120000, &loop, [&] {
-        std::cerr << "Never: " << what << std::endl;
-        std::exit(1);
-    });
-    if (!condition())
-        loop.exec();
-}
 
 void serveEvents(std::chrono::milliseconds duration)
 {

@@ -1,11 +1,15 @@
 #include "support/Measure.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QList>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 
 void quietTraces()
 {
@@ -13,6 +17,23 @@ void quietTraces()
         if (type != QtDebugMsg && type != QtInfoMsg)
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
+}
+
+void waitFor(const std::function<bool()>& condition, const char* what)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (condition())
+            loop.quit();
+    });
+    poll.start(1);
+    QTimer::singleShot(120000, &loop, [&] {
+        std::cerr << "Never: " << what << std::endl;
+        std::exit(1);
+    });
+    if (!condition())
+        loop.exec();
 }
 
 double medianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& between)

@@ -22,7 +22,6 @@
 #include "ui/webview/WebView.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,31 +30,12 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <iostream>
 
 namespace {
 
 constexpr int SLIDES = 300;
-
-/// Runs the event loop until `condition` holds; ends the benchmark when it never does.
-void waitFor(const std::function<bool()>& condition, const char* what)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(120000, &loop, [&] {
-        std::cerr << "Never: " << what << std::endl;
-        std::exit(1);
-    });
-    if (!condition())
-        loop.exec();
-}
 
 /// The services' way to the viewers, as the shell gives it.
 class BenchUserInterface : public DialogUserInterface
