@@ -122,6 +122,14 @@ void allowWarning(const QString& text)
     messageLog().allowedWarnings.append(text);
 }
 
+FaultRun faultRun(int ciRounds, int longRounds, quint32 fixedSeed)
+{
+    const bool isLong = qEnvironmentVariableIntValue("KESTROVA_LONG_FAULTS") != 0;
+    bool hasSeed = false;
+    const quint32 seed = qEnvironmentVariable("KESTROVA_FAULT_SEED").toUInt(&hasSeed);
+    return {isLong ? longRounds : ciRounds, hasSeed ? seed : fixedSeed};
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);

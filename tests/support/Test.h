@@ -25,6 +25,16 @@ QStringList tracedLines();
 /// Lets warnings that contain `text` pass for the rest of the test.
 void allowWarning(const QString& text);
 
+/// The fault tests' length and seed. CI runs `ciRounds` rounds from the fixed seed; with
+/// KESTROVA_LONG_FAULTS=1 in the environment they run `longRounds`, and KESTROVA_FAULT_SEED=N starts
+/// them from another seed, to follow up a finding. A failing round names its seed.
+struct FaultRun
+{
+    int rounds;
+    quint32 seed;
+};
+FaultRun faultRun(int ciRounds, int longRounds, quint32 fixedSeed = 20261229);
+
 QByteArray readFile(const QString& path);
 /// Makes the folders on the way, too.
 void writeFile(const QString& path, const QByteArray& bytes);
