@@ -3,7 +3,8 @@
 set(KESTROVA_CORE_HEADERS
     <QCoreApplication> <QDateTime> <QDir> <QFile> <QHash> <QJsonDocument> <QMap> <QObject> <QPointer>
     <QRegularExpression> <QSet> <QUrl> <QVariant> <chrono> <functional> <memory> <optional>)
-set(KESTROVA_QUICK_HEADERS <QAbstractListModel> <QQmlEngine> <QQuickItem> <QQuickWindow>)
+set(KESTROVA_QUICK_HEADERS ${KESTROVA_CORE_HEADERS} <QAbstractListModel> <QQmlEngine> <QQuickItem> <QQuickWindow>)
+set(KESTROVA_TESTS_HEADERS ${KESTROVA_CORE_HEADERS} <gmock/gmock.h>)
 # Where every QML module of the project is built, so that each finds the others.
 set(KESTROVA_QML_IMPORT_FOLDER "${PROJECT_BINARY_DIR}/qml")
 
@@ -29,6 +30,36 @@ function(kestrova_autogen_follows target sources)
     include("${list_file}")
 endfunction()
 
+# kestrova_precompiled_header(CORE|QUICK|TESTS)
+# One precompiled header of each kind for the whole build, made by a target of its own that links only what
+# the header needs, and reused by every target of that kind: one header per target would make a build folder
+# many times larger. The compiler takes a header only where the target defines every macro that the header's
+# target defined, hence that target's few libraries; a header that could not be used fails the build. A
+# folder makes the header of a kind before the first target that reuses it.
+function(kestrova_precompiled_header kind)
+    set(maker kestrova_pch_${kind})
+    if(TARGET ${maker})
+        return()
+    endif()
+    set(source "${PROJECT_BINARY_DIR}/${maker}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "// The unit that the precompiled header is made for.\n")
+    add_library(${maker} STATIC "${source}")
+    set(libraries Qt6::Core Qt6::Gui Qt6::Network)
+    if(kind STREQUAL QUICK)
+        list(APPEND libraries Qt6::Quick)
+    elseif(kind STREQUAL TESTS)
+        list(APPEND libraries Qt6::Test GTest::gmock)
+    endif()
+    target_link_libraries(${maker} PRIVATE ${libraries})
+    target_precompile_headers(${maker} PRIVATE ${KESTROVA_${kind}_HEADERS})
+endfunction()
+
+# kestrova_precompile(<target> CORE|QUICK|TESTS): the target reuses the header of that kind.
+function(kestrova_precompile target kind)
+    target_precompile_headers(${target} REUSE_FROM kestrova_pch_${kind})
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
+endfunction()
+
 # kestrova_library(<name> FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...])
 # Headers are included by their path from the folder that defines the library.
 function(kestrova_library name)
@@ -38,7 +69,7 @@ function(kestrova_library name)
     kestrova_autogen_follows(${name} "${sources}")
     target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-    target_precompile_headers(${name} PRIVATE ${KESTROVA_CORE_HEADERS})
+    kestrova_precompile(${name} CORE)
 endfunction()
 
 # kestrova_qml_module(<name> URI <uri> FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...]
@@ -78,7 +109,7 @@ function(kestrova_qml_module name)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     # Linking the module links its plugin too, whose initialiser registers the module with QML.
     target_link_libraries(${name} INTERFACE ${name}plugin)
-    target_precompile_headers(${name} PRIVATE ${KESTROVA_CORE_HEADERS} ${KESTROVA_QUICK_HEADERS})
+    kestrova_precompile(${name} QUICK)
 endfunction()
 
 # kestrova_tests(<folder> <library>...)
@@ -88,7 +119,7 @@ function(kestrova_tests folder)
     add_executable(${folder}_tests ${sources})
     kestrova_autogen_follows(${folder}_tests "${sources}")
     target_link_libraries(${folder}_tests PRIVATE ${ARGN})
-    target_precompile_headers(${folder}_tests PRIVATE ${KESTROVA_CORE_HEADERS} <gmock/gmock.h>)
+    kestrova_precompile(${folder}_tests TESTS)
     gtest_discover_tests(${folder}_tests
         TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT 300)
