@@ -239,5 +239,10 @@ std::optional<LibraryFile> Library::loginFile(const QString& path) const
 {
     if (const auto found = _loginFiles.find(path); found != _loginFiles.end())
         return *found;
+    // A file's own address, relative to the login host: the app shows a picture from there until the
+    // picture is downloaded.
+    static const QString storage = "filestorage/";
+    if (path.startsWith(storage))
+        return cdnFile(path.mid(storage.size()));
     return std::nullopt;
 }

@@ -248,6 +248,10 @@ TEST(LibraryServer, EachSampleUserGetsAWholeLibraryWhoseFilesAllDownloadByteForB
             const httplib::Result result = http.get(path, isTemplate ? "login" : "cdn");
             ASSERT_TRUE(result && result->status == 200) << path.toStdString();
             const QByteArray bytes = QByteArray::fromStdString(result->body);
+            // Before a file is downloaded the app shows it from the login host, at the address as given.
+            const httplib::Result shown = http.get(file->value("url").toString(), "login");
+            ASSERT_TRUE(shown && shown->status == 200) << path.toStdString();
+            EXPECT_EQ(QByteArray::fromStdString(shown->body), bytes) << path.toStdString();
             EXPECT_EQ(bytes.size(), file->value("size").toInteger()) << path.toStdString();
             EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex(),
                       file->value("hash").toString().toLatin1());

@@ -1,6 +1,7 @@
 #include "shell/ShellApp.h"
 
 #include "core/Environment.h"
+#include "core/UserInterface.h"
 #include "editions/Editions.h"
 #include "platform/device/SimulatedDevice.h"
 #include "platform/runtime/AppDescriptor.h"
@@ -92,6 +93,12 @@ ShellApp::ShellApp(std::unique_ptr<DeviceProfile> device, const QString& baseDom
     runtime.keys().watch(&scene->window());
     scene->load("import QtQuick\nimport Kestrova.Kit\nimport Kestrova.Shell\nStage { KRV { anchors.fill: "
                 "parent } }\n");
+}
+
+ShellApp::~ShellApp()
+{
+    UserInterface::instance().closeViewer();
+    runPendingEvents();
 }
 
 ADialog* ShellApp::topDialog() const

@@ -23,6 +23,12 @@ struct ShellApp
     /// On a device of the test's own making.
     ShellApp(std::unique_ptr<DeviceProfile> device, const QString& baseDomain,
              const QString& appId = "com.kestrova");
+    /// Takes the app down as the program does: an open viewer's page first, while the engine that it
+    /// calls into is still there.
+    ~ShellApp();
+    ShellApp(const ShellApp&) = delete;
+    ShellApp& operator=(const ShellApp&) = delete;
+
     /// The application-storage folder of the tests' devices.
     static QString storageFolder();
 
