@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -16,7 +17,8 @@ struct Fault
         ServerError, // 500
         NotJson,     // 200 with a body that no JSON reader takes
         CutShort,    // Content-Length larger than the bytes that follow
-        Stall        // send nothing until the client gives up, at most for `stall`
+        Stall,       // send nothing until the client gives up, at most for `stall`
+        Answer       // 200 with `body` in place of the real answer
     };
 
     static std::optional<Kind> kindNamed(const QString& name);
@@ -24,6 +26,7 @@ struct Fault
     Kind kind = Kind::NotFound;
     int times = 1; // answers that it spoils; 0: every one until it is cleared
     std::chrono::seconds stall{30};
+    QByteArray body; // what `Answer` sends
 };
 
 /// The faults in force, by path ("api/structure", "sample/x.png"; "*" for every path).

@@ -221,6 +221,9 @@ void HttpServer::serve(Request& request, httplib::Response& response)
         case Fault::Kind::NotJson:
             response.set_content("<html><body>Service temporarily unavailable</body></html>", "text/html");
             return;
+        case Fault::Kind::Answer:
+            response.set_content(fault->body.constData(), size_t(fault->body.size()), "application/json");
+            return;
         case Fault::Kind::CutShort:
             break;
         }
@@ -288,10 +291,13 @@ Reply HttpServer::control(const Request& request)
         const std::optional<Fault::Kind> kind = Fault::kindNamed(form["kind"]);
         const QString path = form["path"];
         if (!kind || path.isEmpty())
-            return answer(false, "give a path and a kind: refuse, 404, 500, notjson, cutshort or stall");
+            return answer(false,
+                          "give a path and a kind: refuse, 404, 500, notjson, cutshort, stall or answer");
         const int seconds = std::clamp(form.value("seconds", "30").toInt(), 1, 600);
-        _faults.set(
-            path, Fault{*kind, std::max(0, form.value("times", "1").toInt()), std::chrono::seconds(seconds)});
+        // In base64, since the answer may be any bytes, which a form's text would not keep.
+        const QByteArray body = QByteArray::fromBase64(form.value("body").toLatin1());
+        _faults.set(path, Fault{*kind, std::max(0, form.value("times", "1").toInt()),
+                                std::chrono::seconds(seconds), body});
         Log::line("control fault path=" + Log::field(path) + " kind=" + form["kind"]);
         return answer(true);
     }

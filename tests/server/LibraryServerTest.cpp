@@ -456,6 +456,12 @@ TEST(LibraryServer, EachFaultSpoilsAsManyAnswersAsAskedAndThenServesAgain)
         EXPECT_TRUE(isWholeJson(exchange(server.port(), login, 10s)));
     }
 
+    // A served answer stands in for the real one, byte for byte, also where it is no text.
+    const QByteArray spoiled("{\"contents\":[\xff\x00]}", 17);
+    ASSERT_TRUE(server.serveAnswer("api/structure", spoiled));
+    EXPECT_EQ(bodyOf(exchange(server.port(), login, 10s).bytes), spoiled);
+    EXPECT_TRUE(isWholeJson(exchange(server.port(), login, 10s)));
+
     // A stall sends nothing while the client waits, and ends by itself.
     ASSERT_TRUE(server.setFault("api/structure", LibraryServer::Fault::Stall, 1, 2s));
     const RawAnswer early = exchange(server.port(), login, 500ms);

@@ -143,6 +143,14 @@ bool LibraryServer::setFault(const QString& path, Fault fault, int times, std::c
                                       {"seconds", std::to_string(stall.count())}});
 }
 
+bool LibraryServer::serveAnswer(const QString& path, const QByteArray& body, int times)
+{
+    return control("/control/fault", {{"path", path.toStdString()},
+                                      {"kind", "answer"},
+                                      {"times", std::to_string(times)},
+                                      {"body", body.toBase64().toStdString()}});
+}
+
 bool LibraryServer::clearFaults()
 {
     return control("/control/reset", {});

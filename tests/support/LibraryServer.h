@@ -54,6 +54,8 @@ public:
     /// `times` 0 spoils every one until `clearFaults`. A stall ends after `stall` at the latest.
     bool setFault(const QString& path, Fault fault, int times = 1,
                   std::chrono::seconds stall = std::chrono::seconds(30));
+    /// Answers the next `times` requests of `path` with `body` and status 200 instead of the real answer.
+    bool serveAnswer(const QString& path, const QByteArray& body, int times = 1);
     bool clearFaults();
     /// Serves a generated library of `contents` contents from now on; 0 brings the sample library back.
     bool generateLibrary(int contents);
