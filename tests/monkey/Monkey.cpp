@@ -219,6 +219,8 @@ Monkey::Monkey(QString device, quint32 seed)
                           .arg(_seed)
                           .toStdString();
     }
+    // The engine's word on its own error page, for a web page that cannot load offline.
+    allowWarning("crbug/1173575");
     watchForCrashes();
     watchdog = new Watchdog;
     systemStandIn = new SystemStandIn;
