@@ -259,3 +259,45 @@ TEST_P(ShellViewerLink, APageLinkOpensTheWebPageAndClosingItBringsThePresentatio
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ShellViewerLink, testing::Values("android-tablet", "android-phone"));
+
+TEST(ShellViewer, ATapOnTheFrozenPageStopsAtTheViewerAndOpensNothingBeneathIt)
+{
+    allowSoftwareDrawing();
+    LibraryServer server{editionServer()};
+    ASSERT_TRUE(server.start());
+    ShellApp app("android-phone", server.baseDomain());
+    ASSERT_TRUE(app.passIntro());
+    ASSERT_TRUE(app.signIn("anna.lind", "harbour-light"));
+    // The start screen's tiles lie under the viewer.
+    QQuickItem* start = nullptr;
+    ASSERT_SOON((start = KRV::instance()->startScreen()));
+    QList<QQuickItem*> tiles;
+    ASSERT_SOON(!(tiles = start->findChildren<QQuickItem*>("tileButton")).isEmpty()
+                && tiles.first()->width() > 0);
+
+    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
+    QPointer<PresentationPopUp> presentation = qobject_cast<PresentationPopUp*>(viewer());
+    ASSERT_NE(presentation, nullptr);
+    // The Back key brings the tool bar, and the page freezes into its picture.
+    app.scene->key(Qt::Key_Back);
+    ASSERT_SOON(toolBarShown(presentation));
+    const QQuickItem* page = presentation->webView();
+    const QRectF header = presentation->header()->mapRectToScene(presentation->header()->boundingRect());
+    const QRectF picture = page->mapRectToScene(page->boundingRect());
+    int taps = 0;
+    for (const QQuickItem* tile : tiles) {
+        const QPointF centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+        if (!tile->isVisible() || !picture.contains(centre) || header.contains(centre))
+            continue;
+        app.scene->tap(centre.toPoint());
+        ++taps;
+        runPendingEvents();
+        ASSERT_EQ(viewer(), presentation.data()) << "a tile beneath took the tap";
+        if (presentation->menuVisible())
+            continue;
+        app.scene->key(Qt::Key_Back);
+        ASSERT_SOON(toolBarShown(presentation));
+    }
+    EXPECT_GT(taps, 0) << "no tile lies under the page";
+    presentation->close();
+}

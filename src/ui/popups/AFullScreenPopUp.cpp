@@ -13,7 +13,10 @@
 #include "ui/kit/PopUpManager.h"
 #include "ui/kit/Stage.h"
 
+#include <QMouseEvent>
 #include <QQuickWindow>
+#include <QTouchEvent>
+#include <QWheelEvent>
 
 namespace {
 
@@ -91,6 +94,8 @@ AFullScreenPopUp::AFullScreenPopUp(QUrl viewSource, QQuickItem* parent)
     }
     state.current = this;
     setFlag(ItemIsFocusScope);
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setAcceptTouchEvents(true);
 }
 
 AFullScreenPopUp::~AFullScreenPopUp()
@@ -210,6 +215,21 @@ void AFullScreenPopUp::itemChange(ItemChange change, const ItemChangeData& data)
             disconnect(stage, nullptr, this, nullptr);
         onRemovedFromStage();
     }
+}
+
+void AFullScreenPopUp::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void AFullScreenPopUp::touchEvent(QTouchEvent* event)
+{
+    event->accept();
+}
+
+void AFullScreenPopUp::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
 }
 
 void AFullScreenPopUp::fitStage()

@@ -53,6 +53,11 @@ protected:
     virtual void onStageResize();
 
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    // The viewer covers the stage: what none of its parts takes stops here, never reaching the screens
+    // beneath (a tap on a frozen page would open a start-screen tile under it).
+    void mousePressEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void fitStage();
