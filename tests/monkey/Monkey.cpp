@@ -232,8 +232,9 @@ Monkey::~Monkey()
 {
     if (testing::Test::HasFailure())
         report(QString("The run failed at step %1.").arg(_step).toStdString());
-    _app.reset();
+    // The connections first: taking the app down turns the device back, which they would hear.
     _appContext.reset();
+    _app.reset();
     delete std::exchange(watchdog, nullptr);
     for (const char* scheme : {"http", "https", "mailto", "tel"})
         QDesktopServices::unsetUrlHandler(scheme);
@@ -279,8 +280,8 @@ void Monkey::restart()
     // The ended event loop of the app lets no other loop run until the application's own has run once.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
-    _app.reset();
     _appContext.reset();
+    _app.reset();
     runPendingEvents();
     launch();
 }
