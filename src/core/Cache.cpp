@@ -37,6 +37,8 @@ struct State
     std::optional<ResourceMap> resourceMap;
     QHash<QString, Kept> kept;
     quint64 keptCount = 0;
+    /// By path, the number of the last write, while it is queued or after it failed.
+    QHash<QString, quint64> unstored;
 };
 
 State& state()
@@ -102,6 +104,7 @@ bool Cache::addObject(const QVariant& value, const QString& key, Folder folder, 
     const QString path = storePath(key, folder);
     const quint64 number = ++state().keptCount;
     state().kept.insert(path, {value, number, std::nullopt});
+    state().unstored.insert(path, number);
     // Encoded on the writer's thread: the library's answer is large, and a change of one content rewrites
     // all of it.
     const auto encode = [value, key]() -> std::optional<QByteArray> {
@@ -125,6 +128,8 @@ bool Cache::addObject(const QVariant& value, const QString& key, Folder folder, 
                 else
                     state().kept.erase(kept);
             }
+            if (written && state().unstored.value(path) == number)
+                state().unstored.remove(path);
             // The mark goes on the file that the write left, which is a new one.
             if (written)
                 FileSystem::setExcludedFromBackup(path, Environment::appId() == Environment::APP_ID_KESTROVA);
@@ -161,8 +166,19 @@ bool Cache::removeObject(const QString& key, Folder folder)
         return false;
     // Queued behind the writes of the key, so that none of them brings the file back.
     state().kept.remove(storePath(key, folder));
+    state().unstored.remove(storePath(key, folder));
     StoreWriter::instance()->remove(storePath(key, folder));
     return true;
+}
+
+bool Cache::isStored(const QString& key, Folder folder)
+{
+    return !state().unstored.contains(storePath(key, folder));
+}
+
+void Cache::afterWrites(QObject* context, std::function<void()> done)
+{
+    StoreWriter::instance()->whenDone(context, std::move(done));
 }
 
 void Cache::deleteUserFiles(const User& user)

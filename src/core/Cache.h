@@ -56,6 +56,12 @@ public:
     static std::optional<QVariant> getObject(const QString& key, Folder folder = Folder::User);
     /// Removes the value; true also when there was none.
     static bool removeObject(const QString& key, Folder folder = Folder::User);
+    /// Whether the file of `key` holds the value last stored in this run, or none was stored: false while
+    /// that write is still queued, and after it failed until a later one succeeds.
+    static bool isStored(const QString& key, Folder folder = Folder::User);
+    /// Runs `done` on the app thread once the writes started so far have ended and told their `done`,
+    /// unless `context` has ended by then.
+    static void afterWrites(QObject* context, std::function<void()> done);
 
     /// Deletes the folder of a stored user, in the background, only while a user is active. For the
     /// active user it first announces `activeUserFilesDeleting`, and `deleteUserFilesComplete` follows

@@ -95,7 +95,7 @@ QString fieldText(const QVariantMap& value, const char* key)
     return plain::truth(field) ? plain::text(field).value_or(QString()) : QString();
 }
 
-void deleteOldFiles(const QList<std::pair<QString, QString>>& current)
+void deleteFilesOfOtherKeys(const QList<std::pair<QString, QString>>& current)
 {
     const auto stored = Cache::getObject(Cache::KEY_RESOURCE_PATHS);
     QSet<QString> keys;
@@ -120,6 +120,23 @@ void deleteOldFiles(const QList<std::pair<QString, QString>>& current)
     for (const auto& [key, name] : current)
         map.entries.append({key, name});
     Cache::addObject(QVariant::fromValue(map), Cache::KEY_RESOURCE_PATHS);
+}
+
+void deleteOldFiles(const QList<std::pair<QString, QString>>& current)
+{
+    // The files that only the stored answer names go once the new answer has taken its place on the disk;
+    // while it has not (a full disk), a start without the server reads the stored one and needs them.
+    const QString folder = Cache::userPath();
+    Cache::afterWrites(Cache::instance(), [current, folder] {
+        // Another user's folder, or none, after a reset: this answer's clean-up is not theirs.
+        if (Cache::userPath() != folder)
+            return;
+        if (!Cache::isStored(Cache::KEY_CONTENT)) {
+            trace("The answer is not stored: the files that the stored one names stay");
+            return;
+        }
+        deleteFilesOfOtherKeys(current);
+    });
 }
 
 } // namespace

@@ -76,3 +76,11 @@ qsizetype ResourceMap::size() const
         count += table.size();
     return count;
 }
+
+QList<FileRecord> ResourceMap::records() const
+{
+    QList<FileRecord> all;
+    for (const auto& table : _languages)
+        all.append(table.values());
+    return all;
+}

@@ -23,6 +23,8 @@ public:
     void remove(const QString& lang, const QString& key);
 
     qsizetype size() const;
+    /// Every entry, in no particular order.
+    QList<FileRecord> records() const;
     bool operator==(const ResourceMap&) const = default;
 
 private:

@@ -30,6 +30,9 @@ void initSliced(const QVariantList& source)
     bool done = false;
     Resource::init(source, [&] { done = true; });
     ASSERT_SOON(done);
+    // The clean-up waits for the writes before it, then queues its own.
+    StoreWriter::instance()->flush();
+    runPendingEvents();
     StoreWriter::instance()->flush();
 }
 
@@ -154,6 +157,30 @@ TEST(Resource, TheSlicedInitDeletesOnlyFilesThatNoCurrentKeyNamesAndNeverLeavesT
     initSliced({});
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("kept.png")));
     EXPECT_TRUE(Cache::getObject(Cache::KEY_RESOURCE_PATHS)->value<AmfDictionary>().entries.isEmpty());
+}
+
+TEST(Resource, KeepsTheFilesOfTheStoredAnswerUntilTheNewAnswerIsStored)
+{
+    Edition edition;
+    edition.start();
+    User::init({{"username", "anna"}, {"password", "secret"}});
+    Cache::init("anna");
+    const QDir folder(Cache::userPath());
+    writeFile(folder.filePath("old.png"), "x");
+    initSliced({fileRecord("gone", "old")});
+
+    // A folder in the place of the stored answer: its write fails, as on a full disk.
+    folder.mkpath("content.dat");
+    ASSERT_TRUE(Cache::addObject(QVariantMap{{"contents", QVariantList{1}}}, Cache::KEY_CONTENT));
+    initSliced({fileRecord("new", "fresh")});
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("old.png"))) << "The stored answer still names it";
+    EXPECT_EQ(Cache::getObject(Cache::KEY_RESOURCE_PATHS)->value<AmfDictionary>().value("gone"),
+              QVariant("old.png"));
+
+    folder.rmdir("content.dat");
+    ASSERT_TRUE(Cache::addObject(QVariantMap{{"contents", QVariantList{2}}}, Cache::KEY_CONTENT));
+    initSliced({fileRecord("new", "fresh")});
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("old.png")));
 }
 
 TEST(Resource, ACancelledSlicedInitNeverCallsItsHandler)

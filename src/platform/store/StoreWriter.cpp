@@ -168,6 +168,13 @@ void StoreWriter::flush()
         _worker, [] {}, Qt::BlockingQueuedConnection);
 }
 
+void StoreWriter::whenDone(QObject* context, std::function<void()> done)
+{
+    // The jobs before it report through this object's queue as well, so theirs come first.
+    const Done finished = onAppThread(context, [done = std::move(done)](bool) { done(); });
+    run([finished] { finished(true); });
+}
+
 StoreWriter::Done StoreWriter::onAppThread(QObject* context, std::function<void(bool)> done)
 {
     if (!done)

@@ -55,6 +55,9 @@ public:
 
     /// Waits until everything queued so far is done.
     void flush();
+    /// Runs `done` on the app thread once everything queued so far is done, after the `done` of those
+    /// jobs, unless `context` has ended by then.
+    void whenDone(QObject* context, std::function<void()> done);
 
 signals:
     /// A queued write or removal failed; the file is as it was before.

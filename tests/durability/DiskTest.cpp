@@ -1,0 +1,123 @@
+#include "DataFolder.h"
+#include "DeviceRun.h"
+#include "OwnMounts.h"
+#include "core/Content.h"
+#include "support/LibraryServer.h"
+#include "support/Test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+/// Runs one of this program's runs of the app to its end; true when it passed.
+bool runToEnd(const QString& test, const QProcessEnvironment& environment)
+{
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=" + test, "--gtest_also_run_disabled_tests"});
+    return run.waitForFinished(180000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+/// The steps of the disk tests around a run that meets a folder it cannot write: a first
+/// run stores a library, a saved presentation and a favourite; the run under test signs in against a
+/// changed library; the last run starts from the stored copy, with the server gone, and finds all of it.
+struct DiskStage
+{
+    DiskStage()
+    {
+        EXPECT_TRUE(started) << "The server does not start";
+        QDir().mkpath(storage);
+    }
+
+    QProcessEnvironment environment(const QStringList& more = {}) const
+    {
+        return DeviceRun::environment(storage, server.baseDomain(), more);
+    }
+
+    /// Signs in, downloads the library and saves the presentation; then the server serves another library.
+    void storeLibrary()
+    {
+        ASSERT_TRUE(runToEnd("Disk.DISABLED_FirstRun", environment()));
+        EXPECT_EQ(folder.storedSaveTitle(), "Save 1");
+        cached = folder.cachedFiles().size();
+        ASSERT_GT(cached, 0);
+        ASSERT_TRUE(server.generateLibrary(30));
+    }
+
+    /// What the first run stored is all there, and the next start finds it without the server.
+    void expectAllKept()
+    {
+        ASSERT_TRUE(server.generateLibrary(0));
+        EXPECT_THAT(folder.unreadableStores(), testing::IsEmpty());
+        EXPECT_EQ(folder.storedSaveTitle(), "Save 1");
+        EXPECT_THAT(served.differing(folder), testing::IsEmpty());
+        EXPECT_EQ(folder.cachedFiles().size(), cached) << "Cached files were lost";
+        ASSERT_TRUE(server.setFault("*", LibraryServer::Fault::Refuse, 0));
+        EXPECT_TRUE(runToEnd("Disk.DISABLED_StartWithoutServer", environment()));
+    }
+
+    LibraryServer server;
+    bool started = server.start();
+    Session reference{server.baseDomain()};
+    ServedFiles served;
+    QString storage = scratchPath("device");
+    DataFolder folder{storage};
+    qsizetype cached = 0;
+};
+
+} // namespace
+
+TEST(Disk, DISABLED_FirstRun)
+{
+    DeviceRun run;
+    ASSERT_EQ(run.signIn(), "complete");
+    ASSERT_TRUE(run.waitForDownloads());
+    ASSERT_THAT(run.uncachedFiles(), testing::IsEmpty());
+    ASSERT_EQ(run.save(1), "saved");
+}
+
+// The folder cannot be written: the login goes on with the server's answer, nothing downloads, and the
+// save says that it could not store.
+TEST(Disk, DISABLED_ReadOnlyRun)
+{
+    DeviceRun run;
+    EXPECT_EQ(run.signIn(), "complete");
+    EXPECT_TRUE(run.waitForDownloads());
+    EXPECT_EQ(run.save(2), "not saved");
+}
+
+TEST(Disk, DISABLED_StartWithoutServer)
+{
+    DeviceRun run;
+    ASSERT_EQ(run.signIn(), "complete") << "The stored copy lets the user in";
+    const ContentPtr saved = Content::withId(DURABLE_PRESENTATION_ID);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->title, "Save 1");
+    ASSERT_TRUE(run.waitForDownloads());
+    EXPECT_THAT(run.uncachedFiles(), testing::IsEmpty()) << "Every file of the stored library is still here";
+}
+
+TEST(Disk, AFolderThatCannotBeWrittenIsToldAndLosesNothingStored)
+{
+    bool passed = false;
+    QString why;
+    if (OwnMounts::runMapped("Disk.AFolderThatCannotBeWrittenIsToldAndLosesNothingStored", &passed, &why)) {
+        EXPECT_TRUE(passed);
+        return;
+    }
+    OwnMounts mounts;
+    if (!why.isEmpty() || !mounts.refusal().isEmpty())
+        GTEST_SKIP() << (why.isEmpty() ? mounts.refusal() : why).toStdString();
+
+    DiskStage stage;
+    ASSERT_NO_FATAL_FAILURE(stage.storeLibrary());
+    ASSERT_TRUE(mounts.setReadOnly(stage.storage, true));
+    const bool ran = runToEnd("Disk.DISABLED_ReadOnlyRun", stage.environment());
+    ASSERT_TRUE(mounts.setReadOnly(stage.storage, false));
+    EXPECT_TRUE(ran);
+    stage.expectAllKept();
+}
