@@ -98,6 +98,8 @@ TEST(ViewerSlot, AResetClosesTheViewerAndDropsTheReopeningOfTheOneItDisplaced)
     auto* presentation = stage.current<PresentationPopUp>();
     PageWatch page(presentation);
     ASSERT_TRUE(page.waitForLoad());
+    stage.probe(presentation, "(function () { location.href = 'zhk:setPageIndex:2'; return 1; })()");
+    ASSERT_SOON(presentation->presentationHeader()->selectedIndex() == 2);
     ASSERT_NE(UrlPopUp::showAddress("https://valdoro.example/help"), nullptr);
     EXPECT_EQ(stage.runtime().lifecycle().idleMode(), IdleMode::KeepAwake);
 
@@ -107,6 +109,15 @@ TEST(ViewerSlot, AResetClosesTheViewerAndDropsTheReopeningOfTheOneItDisplaced)
     EXPECT_EQ(AFullScreenPopUp::currentInstance(), nullptr);
     EXPECT_EQ(stage.runtime().lifecycle().idleMode(), IdleMode::Normal);
     ASSERT_SOON(ViewerStage::temporaryPages().isEmpty());
+
+    // The slide that the dropped reopen was to show is not where the next presentation opens.
+    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
+    auto* next = stage.current<PresentationPopUp>();
+    PageWatch nextPage(next);
+    ASSERT_TRUE(nextPage.waitForLoad());
+    EXPECT_EQ(next->presentationHeader()->selectedIndex(), 0);
+    EXPECT_EQ(stage.probe(next, "qyv.currentIndex()"), "0");
+    next->close();
 
     // Without a reset, the web page gives the presentation back; one opened by the action is not
     // itself reopened.
