@@ -18,7 +18,13 @@ PresentationPopUpHeader::~PresentationPopUpHeader()
 
 void PresentationPopUpHeader::setPresentation(const std::optional<PresentationModel>& presentation)
 {
+    // A refill drops the strip's selection, which is no choice of the user's.
+    _applying = true;
     _slides->setItems(presentation ? presentation->slides : QList<SlideModel>());
+    _applying = false;
+    // The bar's first drawing came before there were slides: the marked one shows now, or the strip
+    // would mark nothing until the page reports another slide.
+    applySelection();
     invalidateSize();
 }
 
