@@ -307,9 +307,8 @@ QString WebViewPopUpHeader::accessibleName(int button) const
         {Remote, "popup_button_remote"},
         {Print, "popup_button_print"},
         {Save, "popup_button_save"},
-        {Close, "popup_button_close"},
     };
-    return Resource::string(keys.value(button));
+    return Resource::string(button == Close ? closeNameKey() : keys.value(button));
 }
 
 const PresentationModel* WebViewPopUpHeader::presentation() const

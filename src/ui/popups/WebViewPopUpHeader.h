@@ -134,6 +134,8 @@ public:
     /// The close button's pictures; the editor's bar discards instead.
     virtual QString closeUpIcon() const { return "popup_icon_close_up"; }
     virtual QString closeDownIcon() const { return "popup_icon_close_down"; }
+    /// The text key of the close button's accessible name.
+    virtual QString closeNameKey() const { return "popup_button_close"; }
     QString sliderLabel() const;
     qreal overlayOpacity() const { return _overlayOpacity; }
     QColor backgroundColor() const;
