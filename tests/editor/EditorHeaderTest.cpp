@@ -31,17 +31,6 @@ ReplacementPtr replacement(const QString& placeholder, const std::optional<QStri
     return made;
 }
 
-/// The text of the tool tip shown now; empty when none shows.
-QString shownToolTip()
-{
-    PopUpManager* popUps = PopUpManager::current();
-    for (QQuickItem* shown : popUps ? popUps->popUps() : QList<QQuickItem*>{})
-        if (auto* callout = qobject_cast<Callout*>(shown))
-            if (auto* tip = qobject_cast<ToolTip*>(callout->content()))
-                return tip->text();
-    return {};
-}
-
 QMap<int, EditorPlaceholderListRenderer*> rows(const EditorPlaceholderList* list)
 {
     QMap<int, EditorPlaceholderListRenderer*> shown;
