@@ -171,9 +171,18 @@ QColor WebViewPopUpHeader::backgroundColor() const
     return QColor::fromRgb(Resource::color("web_view_popup_header_background"));
 }
 
-QColor WebViewPopUpHeader::shadowColor() const
+QColor WebViewPopUpHeader::shadowStartColor() const
 {
-    return QColor::fromRgb(Resource::color("web_view_popup_header_shadow"));
+    QColor colour = QColor::fromRgb(Resource::color("web_view_popup_header_shadow"));
+    colour.setAlphaF(SHADOW_OPACITY);
+    return colour;
+}
+
+QColor WebViewPopUpHeader::shadowEndColor() const
+{
+    QColor colour = shadowStartColor();
+    colour.setAlphaF(0);
+    return colour;
 }
 
 QColor WebViewPopUpHeader::overlayColor() const
