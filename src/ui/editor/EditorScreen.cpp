@@ -55,14 +55,6 @@ private:
     std::function<void()> _touched;
 };
 
-UserMessage message(const QString& titleKey, const QString& descriptionKey)
-{
-    UserMessage made;
-    made.titleKey = titleKey;
-    made.descriptionKey = descriptionKey;
-    return made;
-}
-
 } // namespace
 
 EditorScreen::EditorScreen(QQuickItem* parent)
@@ -157,7 +149,7 @@ void EditorScreen::openPreset()
     _header->setSubTitle(presentation.title.value_or(QString()));
     if (preset->copy)
         UserInterface::instance().showAlert(
-            message("alert_title_copy_created", "alert_description_copy_created"));
+            UserMessage{"alert_title_copy_created", "alert_description_copy_created", {}, false});
     runBookkeeping();
 }
 
