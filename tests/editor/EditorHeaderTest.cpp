@@ -100,13 +100,11 @@ TEST(EditorHeader, TheToggleAsksAndShowsTheModeThatTheEditorSets)
     EXPECT_EQ(header->requestMoreButtonMode(), EditorHeader::RequestMoreButtonMode::Open);
     EXPECT_FALSE(toggle->property("checked").toBool());
 
-    header->setRequestMoreButtonMode("close");
-    header->setRequestMoreButtonMode("close");
-    header->setRequestMoreButtonMode("sideways");
+    header->setRequestMoreButtonMode(EditorHeader::RequestMoreButtonMode::Close);
+    header->setRequestMoreButtonMode(EditorHeader::RequestMoreButtonMode::Close);
     EXPECT_EQ(modes.count(), 1);
     EXPECT_TRUE(toggle->property("checked").toBool());
     EXPECT_TRUE(icon().contains("editor_header_icon_more_close_up"));
-    EXPECT_EQ(EditorHeader::modeName(header->requestMoreButtonMode()), "close");
     header->setRequestMoreButtonMode(EditorHeader::RequestMoreButtonMode::Open);
     EXPECT_FALSE(toggle->property("checked").toBool());
     EXPECT_TRUE(icon().contains("editor_header_icon_more_open_up"));

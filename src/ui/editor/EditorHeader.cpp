@@ -90,20 +90,6 @@ void EditorHeader::setRequestMoreButtonMode(RequestMoreButtonMode mode)
     emit requestMoreButtonModeChanged();
 }
 
-void EditorHeader::setRequestMoreButtonMode(const QString& mode)
-{
-    if (mode == REQUEST_MORE_BUTTON_MODE_OPEN)
-        setRequestMoreButtonMode(RequestMoreButtonMode::Open);
-    else if (mode == REQUEST_MORE_BUTTON_MODE_CLOSE)
-        setRequestMoreButtonMode(RequestMoreButtonMode::Close);
-}
-
-QString EditorHeader::modeName(RequestMoreButtonMode mode)
-{
-    return mode == RequestMoreButtonMode::Close ? REQUEST_MORE_BUTTON_MODE_CLOSE
-                                                : REQUEST_MORE_BUTTON_MODE_OPEN;
-}
-
 void EditorHeader::tapRequestMore()
 {
     emit moreRequested();

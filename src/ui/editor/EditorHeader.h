@@ -35,8 +35,6 @@ public:
     };
 
     static constexpr auto KIND = "EditorHeader";
-    static constexpr auto REQUEST_MORE_BUTTON_MODE_OPEN = "open";
-    static constexpr auto REQUEST_MORE_BUTTON_MODE_CLOSE = "close";
     /// On all four sides and between children, in design pixels.
     static constexpr double PADDING = 35;
 
@@ -56,9 +54,6 @@ public:
 
     RequestMoreButtonMode requestMoreButtonMode() const { return _mode; }
     void setRequestMoreButtonMode(RequestMoreButtonMode mode);
-    /// The mode under its name, "open" or "close"; another name changes nothing.
-    void setRequestMoreButtonMode(const QString& mode);
-    static QString modeName(RequestMoreButtonMode mode);
     bool isRequestMoreSelected() const { return _mode == RequestMoreButtonMode::Close; }
 
     /// The hints at the toggle: that it shows the placeholder editor, and that placeholders wait there.

@@ -361,7 +361,7 @@ void EditorScreen::openPlaceholderEditor()
         return;
     }
     _placeholderEditorOpen = true;
-    _header->setRequestMoreButtonMode(EditorHeader::REQUEST_MORE_BUTTON_MODE_CLOSE);
+    _header->setRequestMoreButtonMode(EditorHeader::RequestMoreButtonMode::Close);
     _placeholderList->setEditing(true);
     _slidesList->setEnabled(false);
     _gridTouchCatcher->setVisible(true);
@@ -374,7 +374,7 @@ void EditorScreen::closePlaceholderEditor()
     if (!_placeholderEditorOpen)
         return;
     _placeholderEditorOpen = false;
-    _header->setRequestMoreButtonMode(EditorHeader::REQUEST_MORE_BUTTON_MODE_OPEN);
+    _header->setRequestMoreButtonMode(EditorHeader::RequestMoreButtonMode::Open);
     _placeholderList->setEditing(false);
     _slidesList->setEnabled(true);
     _gridTouchCatcher->setVisible(false);

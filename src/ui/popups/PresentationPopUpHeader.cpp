@@ -42,11 +42,6 @@ qreal PresentationPopUpHeader::stripHeight() const
     return dip2(LIST_HEIGHT_TABLET, LIST_HEIGHT_PHONE);
 }
 
-qreal PresentationPopUpHeader::itemWidth() const
-{
-    return stripHeight() * ITEM_RATIO;
-}
-
 void PresentationPopUpHeader::onReachedStage()
 {
     WebViewPopUpHeader::onReachedStage();
