@@ -6,12 +6,15 @@
 #include "platform/Clock.h"
 #include "support/Test.h"
 #include "support/Wait.h"
+#include "ui/controls/ToolTip.h"
 #include "ui/editor/EditorHeader.h"
 #include "ui/editor/EditorPlaceholderList.h"
 #include "ui/editor/EditorSlideList.h"
 #include "ui/editor/SlideListRenderer.h"
+#include "ui/kit/Callout.h"
 #include "ui/kit/DragManager.h"
 #include "ui/kit/ItemRenderer.h"
+#include "ui/kit/PopUpManager.h"
 #include "ui/theme/FittedImageLoader.h"
 #include "ui/theme/Theme.h"
 
@@ -41,6 +44,16 @@ QSize pictureSize()
 }
 
 } // namespace
+
+QString shownToolTip()
+{
+    PopUpManager* popUps = PopUpManager::current();
+    for (QQuickItem* shown : popUps ? popUps->popUps() : QList<QQuickItem*>{})
+        if (auto* callout = qobject_cast<Callout*>(shown))
+            if (auto* tip = qobject_cast<ToolTip*>(callout->content()))
+                return tip->text();
+    return {};
+}
 
 EditorGridStage::EditorGridStage(const QString& device)
     : library(device)

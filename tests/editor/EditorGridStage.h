@@ -11,6 +11,9 @@ class EditorPlaceholderList;
 class EditorSlideList;
 class SlideListRenderer;
 
+/// The text of the tool tip shown on the current stage; empty when none shows.
+QString shownToolTip();
+
 /// The editor's work area on a simulated device with the real theme, laid out as the editor screen lays
 /// it out: the header at the top, the placeholder list below it, and the slide grid over the list (or
 /// below it, while the placeholder editor is open). At its left a column of draggable presentations

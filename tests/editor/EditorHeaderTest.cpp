@@ -31,17 +31,6 @@ ReplacementPtr replacement(const QString& placeholder, const std::optional<QStri
     return made;
 }
 
-/// The text of the tool tip shown now; empty when none shows.
-QString shownToolTip()
-{
-    PopUpManager* popUps = PopUpManager::current();
-    for (QQuickItem* shown : popUps ? popUps->popUps() : QList<QQuickItem*>{})
-        if (auto* callout = qobject_cast<Callout*>(shown))
-            if (auto* tip = qobject_cast<ToolTip*>(callout->content()))
-                return tip->text();
-    return {};
-}
-
 QMap<int, EditorPlaceholderListRenderer*> rows(const EditorPlaceholderList* list)
 {
     QMap<int, EditorPlaceholderListRenderer*> shown;
@@ -111,13 +100,11 @@ TEST(EditorHeader, TheToggleAsksAndShowsTheModeThatTheEditorSets)
     EXPECT_EQ(header->requestMoreButtonMode(), EditorHeader::RequestMoreButtonMode::Open);
     EXPECT_FALSE(toggle->property("checked").toBool());
 
-    header->setRequestMoreButtonMode("close");
-    header->setRequestMoreButtonMode("close");
-    header->setRequestMoreButtonMode("sideways");
+    header->setRequestMoreButtonMode(EditorHeader::RequestMoreButtonMode::Close);
+    header->setRequestMoreButtonMode(EditorHeader::RequestMoreButtonMode::Close);
     EXPECT_EQ(modes.count(), 1);
     EXPECT_TRUE(toggle->property("checked").toBool());
     EXPECT_TRUE(icon().contains("editor_header_icon_more_close_up"));
-    EXPECT_EQ(EditorHeader::modeName(header->requestMoreButtonMode()), "close");
     header->setRequestMoreButtonMode(EditorHeader::RequestMoreButtonMode::Open);
     EXPECT_FALSE(toggle->property("checked").toBool());
     EXPECT_TRUE(icon().contains("editor_header_icon_more_open_up"));

@@ -3,6 +3,7 @@
 #include "core/Content.h"
 #include "core/Environment.h"
 #include "core/Resource.h"
+#include "editor/EditorGridStage.h"
 #include "menus/SignedInStage.h"
 #include "support/Test.h"
 #include "ui/common/HistoryScreenNavigator.h"
@@ -187,6 +188,17 @@ TEST(EditorScreen, OpensAStoredPresentationToEditInPlaceOrAsACopy)
         EXPECT_TRUE(screen->saveRequired());
         EXPECT_EQ(stage.userInterface.calls.filter("alert_title_copy_created").size(), copy ? 1 : 0);
     }
+}
+
+TEST(EditorScreen, ALibraryPresentationOpenedAsACopyPointsAtItsPlaceholdersWithTheHint)
+{
+    EditorStage stage;
+    EditorSelection::setSelectedPresentation(Content::withId("pres_pitch"), true);
+    EditorScreen* screen = stage.open();
+    EXPECT_EQ(namesOf(screen->placeholderList()->replacements()),
+              QStringList({"PLACEHOLDER_CONTACT=none", "PLACEHOLDER_CUSTOMER=none"}));
+    EXPECT_TRUE(stage.advanceUntil(
+        [] { return shownToolTip() == Resource::string(EditorHeader::TOOLTIP_REQUEST_MORE_AVAILABLE); }));
 }
 
 TEST(EditorScreen, TheSlideMenuAddsAtADoubleClickOnADesktopAndAtEveryTapElsewhere)

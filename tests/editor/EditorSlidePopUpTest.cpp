@@ -254,6 +254,8 @@ TEST(SlidePreview, DiscardedValuesNeverReachTheEditorAndThePageGoesWithThePrevie
     ASSERT_TRUE(shown.stage.advanceUntil([&] {
         return preview->editedReplacements().value("replacev2_today_kwh") == std::optional<QString>("99");
     }));
+    // A screen reader names the button for what it does to the typed values.
+    EXPECT_EQ(preview->slideHeader()->accessibleName(WebViewPopUpHeader::Close), "Discard changes");
     shown.press(WebViewPopUpHeader::Close);
     EXPECT_FALSE(shown.preview);
     EXPECT_EQ(saved.size(), 0);

@@ -98,7 +98,10 @@ TEST(ViewerSlot, AResetClosesTheViewerAndDropsTheReopeningOfTheOneItDisplaced)
     auto* presentation = stage.current<PresentationPopUp>();
     PageWatch page(presentation);
     ASSERT_TRUE(page.waitForLoad());
-    ASSERT_NE(UrlPopUp::showAddress("https://valdoro.example/help"), nullptr);
+    stage.probe(presentation, "(function () { location.href = 'zhk:setPageIndex:2'; return 1; })()");
+    ASSERT_SOON(presentation->presentationHeader()->selectedIndex() == 2);
+    UserInterface::instance().runAction("url#https://valdoro.example/help");
+    ASSERT_NE(stage.current<UrlPopUp>(), nullptr);
     EXPECT_EQ(stage.runtime().lifecycle().idleMode(), IdleMode::KeepAwake);
 
     ResetController::instance()->reset(ResetMode::KeepFiles);
@@ -108,14 +111,41 @@ TEST(ViewerSlot, AResetClosesTheViewerAndDropsTheReopeningOfTheOneItDisplaced)
     EXPECT_EQ(stage.runtime().lifecycle().idleMode(), IdleMode::Normal);
     ASSERT_SOON(ViewerStage::temporaryPages().isEmpty());
 
+    // The slide that the dropped reopen was to show is not where the next presentation opens.
+    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
+    auto* next = stage.current<PresentationPopUp>();
+    PageWatch nextPage(next);
+    ASSERT_TRUE(nextPage.waitForLoad());
+    EXPECT_EQ(next->presentationHeader()->selectedIndex(), 0);
+    EXPECT_EQ(stage.probe(next, "qyv.currentIndex()"), "0");
+    next->close();
+
     // Without a reset, the web page gives the presentation back; one opened by the action is not
     // itself reopened.
     ASSERT_TRUE(Content::view(Content::withId("pres_pitch")));
-    UrlPopUp* web = UrlPopUp::showAddress("https://valdoro.example/help");
+    UserInterface::instance().runAction("url#https://valdoro.example/help");
+    UrlPopUp* web = stage.current<UrlPopUp>();
     ASSERT_NE(web, nullptr);
     EXPECT_EQ(web->getRestoredContentId(), std::nullopt);
     web->close();
     ASSERT_SOON(stage.current<PresentationPopUp>() != nullptr);
+}
+
+TEST(ViewerSlot, AnAddressThatMayNotOpenLeavesTheViewerInPlace)
+{
+    ViewerStage stage("desktop");
+    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
+    auto* viewer = stage.current<PresentationPopUp>();
+    PageWatch page(viewer);
+    ASSERT_TRUE(page.waitForLoad());
+    for (const QString& address : {QString("javascript:alert(1)"), QString("file:///etc/hostname"),
+                                   QString("data:text/html,<p>x</p>"), QString()}) {
+        UserInterface::instance().runAction("url#" + address);
+        (void)waitUntil([] { return false; }, AFullScreenPopUp::REOPEN_DELAY * 2);
+        EXPECT_EQ(stage.current<PresentationPopUp>(), viewer) << address.toStdString();
+    }
+    EXPECT_FALSE(ViewerStage::tracked().contains("290 pres_breeze"));
+    EXPECT_EQ(page.loads, 1);
 }
 
 TEST(ViewerSlot, TheBackKeyTogglesTheToolBarAndNeverReachesTheScreensBehind)

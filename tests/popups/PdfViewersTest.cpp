@@ -160,7 +160,18 @@ TEST(PdfViewers, AnIpadShowsThePdfAndPrintsItInPrintMode)
     EXPECT_NE(printing->header()->buttons() & WebViewPopUpHeader::Print, 0);
     EXPECT_EQ(printing->webView()->y(), printing->header()->height());
     stage.scene().keepScreenshot("pdf-print-ipad");
+    // Neither the keys that toggle a bar nor a dialog move it, freeze or dim the document.
     printer->closeDialog(true);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Menu})
+        stage.scene().key(key);
+    UserInterface::instance().showAlert(
+        {"dialog_title_update_running", "dialog_description_update_running", {}, false});
+    (void)waitUntil([] { return false; }, AWebViewPopUp::SHOW_DELAY + AWebViewPopUp::SHOW_DURATION);
+    EXPECT_EQ(printing->header()->y(), 0);
+    EXPECT_TRUE(printing->header()->isVisible());
+    EXPECT_FALSE(printing->webView()->isFreezed());
+    EXPECT_EQ(printing->webView()->opacity(), 1);
+    EXPECT_EQ(stage.runtime().frames().frameRate(), FrameClock::DEFAULT_FRAME_RATE);
     printing->close();
     // The PDF that it displaced opens again.
     ASSERT_SOON(stage.current<PdfPopUp>() != nullptr && stage.current<PdfPopUp>() != printing);

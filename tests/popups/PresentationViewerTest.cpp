@@ -21,11 +21,12 @@ bool barShown(AWebViewPopUp* viewer)
            && viewer->webView()->showsSnapshot();
 }
 
-/// The tool bar has gone and the live page shows.
+/// The tool bar has gone and the live page shows, with no shadow of the bar over its top.
 bool barHidden(AWebViewPopUp* viewer)
 {
+    const QQuickItem* shadow = button(viewer->header(), "shadow");
     return viewer && !viewer->menuVisible() && !viewer->webView()->isFreezed()
-           && viewer->header()->y() == -viewer->header()->height();
+           && viewer->header()->y() == -viewer->header()->height() && shadow && !shadow->isVisible();
 }
 
 /// The strip's renderers hang in the item tree only.
@@ -54,7 +55,7 @@ TEST(PresentationViewer, PagesJumpsByTheStripGoesFullScreenFollowsTheLinkAndCome
     ASSERT_TRUE(page.waitForLoad());
     EXPECT_EQ(stage.probe(viewer, "qyv.slideCount() + ':' + qyv.currentIndex()"), "4:0");
     EXPECT_THAT(ViewerStage::tracked(), testing::ElementsAre("200 pres_breeze", "210 slide_breeze_1"));
-    EXPECT_EQ(viewer->header()->y(), -viewer->header()->height());
+    EXPECT_TRUE(barHidden(viewer));
     EXPECT_EQ(stage.runtime().frames().frameRate(), AWebViewPopUp::REDUCED_FRAMERATE);
     // The app's own frames run slowly; the page draws at its own pace.
     stage.probe(viewer, "(function () { window.framesDrawn = 0; (function count() { ++window.framesDrawn;"

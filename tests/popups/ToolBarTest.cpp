@@ -273,6 +273,12 @@ TEST(SlideStrip, MarksTheSlideShownAndReportsOnlyAnotherOne)
     scene.bar->setContent(deck);
     scene.bar->setPresentation(*deck->dataAs<PresentationModel>());
     stage.scene().grab();
+    // The first slide is marked from the start, before the page reports any, and stays so when the
+    // viewer hands the presentation over again.
+    EXPECT_EQ(scene.bar->slides()->selectedIndex(), 0);
+    scene.bar->setPresentation(*deck->dataAs<PresentationModel>());
+    EXPECT_EQ(scene.bar->selectedIndex(), 0);
+    EXPECT_EQ(scene.bar->slides()->selectedIndex(), 0);
     EXPECT_EQ(scene.bar->stripHeight(), dip(PresentationPopUpHeader::LIST_HEIGHT_PHONE));
     scene.bar->setSelectedIndex(-5);
     EXPECT_EQ(scene.bar->selectedIndex(), -1);

@@ -71,8 +71,9 @@ TEST_P(ViewerLooks, EveryViewerShowsItsToolBarWholeWithItsIcons)
     ASSERT_TRUE(moviePage.waitForLoad());
     showBar(stage, movie, "movie", GetParam());
 
-    auto* web =
-        UrlPopUp::showAddress("https://valdoro.example/service-and-maintenance-of-small-wind-turbines");
+    UserInterface::instance().runAction(
+        "url#https://valdoro.example/service-and-maintenance-of-small-wind-turbines");
+    auto* web = stage.current<UrlPopUp>();
     ASSERT_NE(web, nullptr);
     // Offline the engine shows its own page for the address.
     (void)waitUntil([] { return false; }, 1s);

@@ -15,7 +15,6 @@
 #include "ui/kit/Callout.h"
 #include "ui/popups/AWebViewPopUp.h"
 #include "ui/popups/FxListScreen.h"
-#include "ui/popups/UrlPopUp.h"
 #include "ui/popups/Viewers.h"
 #include "ui/screens/navigators/Action.h"
 #include "ui/screens/navigators/CalloutNavigator.h"
@@ -83,8 +82,9 @@ void ViewerUserInterface::closeViewer()
 void ViewerUserInterface::runAction(const QString& actionText)
 {
     actions.append(actionText);
-    if (actionText.startsWith("url#"))
-        UrlPopUp::showAddress(actionText.mid(4));
+    // The viewers run "url" as the app does.
+    if (Action::nameOf(actionText) == Action::URL)
+        Action::handleAction(actionText);
 }
 
 void ViewerUserInterface::showAlert(const UserMessage& message, std::function<void()> ok)

@@ -7,18 +7,6 @@
 
 #include <QPointer>
 
-namespace {
-
-UserMessage message(const QString& titleKey, const QString& descriptionKey)
-{
-    UserMessage made;
-    made.titleKey = titleKey;
-    made.descriptionKey = descriptionKey;
-    return made;
-}
-
-} // namespace
-
 namespace CustomPresentationSave {
 
 void start(const CustomPresentationRecord::Draft& draft, QObject* context,
@@ -31,12 +19,14 @@ void start(const CustomPresentationRecord::Draft& draft, QObject* context,
     };
     UserInterface& ui = UserInterface::instance();
     if (draft.title.isEmpty()) {
-        ui.showAlert(message("dialog_title_missing_title", "dialog_description_missing_title"));
+        ui.showAlert(
+            UserMessage{"dialog_title_missing_title", "dialog_description_missing_title", {}, false});
         finish(Outcome::Refused);
         return;
     }
     if (draft.slides.isEmpty()) {
-        ui.showAlert(message("dialog_title_missing_slides", "dialog_description_missing_slides"));
+        ui.showAlert(
+            UserMessage{"dialog_title_missing_slides", "dialog_description_missing_slides", {}, false});
         finish(Outcome::Refused);
         return;
     }
@@ -48,8 +38,8 @@ void start(const CustomPresentationRecord::Draft& draft, QObject* context,
     const int missing = record.missingCount();
 
     const auto notSaved = [finish] {
-        UserInterface::instance().showAlert(
-            message("dialog_title_presentation_not_saved", "dialog_title_presentation_not_saved"));
+        UserInterface::instance().showAlert(UserMessage{
+            "dialog_title_presentation_not_saved", "dialog_title_presentation_not_saved", {}, false});
         finish(Outcome::NotSaved);
     };
     const auto written = [content, missing, finish, notSaved](bool ok) {
@@ -57,8 +47,8 @@ void start(const CustomPresentationRecord::Draft& draft, QObject* context,
             notSaved();
             return;
         }
-        UserMessage saved =
-            message("dialog_title_presentation_saved", "dialog_description_presentation_saved");
+        UserMessage saved = UserMessage{
+            "dialog_title_presentation_saved", "dialog_description_presentation_saved", {}, false};
         if (missing > 0) {
             saved.descriptionKey = "dialog_description_presentation_saved_missing_placeholders";
             saved.arguments = {QString::number(missing)};

@@ -70,6 +70,8 @@ void EditorHeader::updatePolish()
 {
     ViewItem::updatePolish();
     showTexts();
+    if (_pendingToolTip && input(TOGGLE))
+        showToolTip(*std::exchange(_pendingToolTip, std::nullopt));
 }
 
 void EditorHeader::showTexts()
@@ -86,20 +88,6 @@ void EditorHeader::setRequestMoreButtonMode(RequestMoreButtonMode mode)
         return;
     _mode = mode;
     emit requestMoreButtonModeChanged();
-}
-
-void EditorHeader::setRequestMoreButtonMode(const QString& mode)
-{
-    if (mode == REQUEST_MORE_BUTTON_MODE_OPEN)
-        setRequestMoreButtonMode(RequestMoreButtonMode::Open);
-    else if (mode == REQUEST_MORE_BUTTON_MODE_CLOSE)
-        setRequestMoreButtonMode(RequestMoreButtonMode::Close);
-}
-
-QString EditorHeader::modeName(RequestMoreButtonMode mode)
-{
-    return mode == RequestMoreButtonMode::Close ? REQUEST_MORE_BUTTON_MODE_CLOSE
-                                                : REQUEST_MORE_BUTTON_MODE_OPEN;
 }
 
 void EditorHeader::tapRequestMore()
@@ -119,8 +107,13 @@ void EditorHeader::showRequestMoreAvailableToolTip()
 
 void EditorHeader::showToolTip(const QString& key)
 {
-    if (QQuickItem* toggle = input(TOGGLE))
+    if (QQuickItem* toggle = input(TOGGLE)) {
         ToolTip::show(key, toggle);
+        return;
+    }
+    // The editor judges a stored presentation before it reaches the stage.
+    _pendingToolTip = key;
+    polish();
 }
 
 QString EditorHeader::titlePrompt() const
@@ -179,4 +172,6 @@ void EditorHeader::onReachedStage()
     }
     // At once, so that the inputs never show less than what was set before they existed.
     showTexts();
+    if (_pendingToolTip)
+        polish();
 }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPointer>
 
+#include <optional>
+
 /// The top of the editor's work area: the inputs for the custom presentation's title and subtitle, and
 /// the toggle that opens and closes the placeholder editor. The toggle only asks (`moreRequested`); the
 /// editor decides and sets the mode, which the toggle then shows. The header's height is its natural one.
@@ -33,8 +35,6 @@ public:
     };
 
     static constexpr auto KIND = "EditorHeader";
-    static constexpr auto REQUEST_MORE_BUTTON_MODE_OPEN = "open";
-    static constexpr auto REQUEST_MORE_BUTTON_MODE_CLOSE = "close";
     /// On all four sides and between children, in design pixels.
     static constexpr double PADDING = 35;
 
@@ -54,12 +54,10 @@ public:
 
     RequestMoreButtonMode requestMoreButtonMode() const { return _mode; }
     void setRequestMoreButtonMode(RequestMoreButtonMode mode);
-    /// The mode under its name, "open" or "close"; another name changes nothing.
-    void setRequestMoreButtonMode(const QString& mode);
-    static QString modeName(RequestMoreButtonMode mode);
     bool isRequestMoreSelected() const { return _mode == RequestMoreButtonMode::Close; }
 
     /// The hints at the toggle: that it shows the placeholder editor, and that placeholders wait there.
+    /// One asked for before the toggle exists shows once the header has been drawn.
     void showRequestMoreToolTip();
     void showRequestMoreAvailableToolTip();
 
@@ -100,4 +98,5 @@ private:
     QString _title;
     QString _subTitle;
     RequestMoreButtonMode _mode = RequestMoreButtonMode::Open;
+    std::optional<QString> _pendingToolTip;
 };

@@ -55,14 +55,6 @@ private:
     std::function<void()> _touched;
 };
 
-UserMessage message(const QString& titleKey, const QString& descriptionKey)
-{
-    UserMessage made;
-    made.titleKey = titleKey;
-    made.descriptionKey = descriptionKey;
-    return made;
-}
-
 } // namespace
 
 EditorScreen::EditorScreen(QQuickItem* parent)
@@ -157,7 +149,7 @@ void EditorScreen::openPreset()
     _header->setSubTitle(presentation.title.value_or(QString()));
     if (preset->copy)
         UserInterface::instance().showAlert(
-            message("alert_title_copy_created", "alert_description_copy_created"));
+            UserMessage{"alert_title_copy_created", "alert_description_copy_created", {}, false});
     runBookkeeping();
 }
 
@@ -369,7 +361,7 @@ void EditorScreen::openPlaceholderEditor()
         return;
     }
     _placeholderEditorOpen = true;
-    _header->setRequestMoreButtonMode(EditorHeader::REQUEST_MORE_BUTTON_MODE_CLOSE);
+    _header->setRequestMoreButtonMode(EditorHeader::RequestMoreButtonMode::Close);
     _placeholderList->setEditing(true);
     _slidesList->setEnabled(false);
     _gridTouchCatcher->setVisible(true);
@@ -382,7 +374,7 @@ void EditorScreen::closePlaceholderEditor()
     if (!_placeholderEditorOpen)
         return;
     _placeholderEditorOpen = false;
-    _header->setRequestMoreButtonMode(EditorHeader::REQUEST_MORE_BUTTON_MODE_OPEN);
+    _header->setRequestMoreButtonMode(EditorHeader::RequestMoreButtonMode::Open);
     _placeholderList->setEditing(false);
     _slidesList->setEnabled(true);
     _gridTouchCatcher->setVisible(false);

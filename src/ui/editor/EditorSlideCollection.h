@@ -25,13 +25,10 @@ public:
     void setItems(QList<SlideModel> items);
     /// Puts `slides` in at `row`, in their order.
     void insert(int row, const QList<SlideModel>& slides);
-    void append(const SlideModel& slide) { insert(int(_items.size()), {slide}); }
     void removeAt(int row);
     /// Changes a slide in place, such as its mark of missing values.
     void replace(int row, SlideModel slide);
 
-    /// The selected rows, the earliest selected first.
-    const QList<int>& selectionOrder() const { return _selectionOrder; }
     /// The row selected first of those selected now; none without a selection.
     std::optional<int> firstSelected() const;
 

@@ -192,9 +192,18 @@ qreal EditorSlideList::shadowHeight() const
     return dip(SHADOW_HEIGHT);
 }
 
-QColor EditorSlideList::shadowColor() const
+QColor EditorSlideList::shadowStartColor() const
 {
-    return QColor::fromRgb(Resource::color(SHADOW));
+    QColor colour = QColor::fromRgb(Resource::color(SHADOW));
+    colour.setAlphaF(0);
+    return colour;
+}
+
+QColor EditorSlideList::shadowEndColor() const
+{
+    QColor colour = QColor::fromRgb(Resource::color(SHADOW));
+    colour.setAlphaF(SHADOW_OPACITY);
+    return colour;
 }
 
 QColor EditorSlideList::backgroundColor() const

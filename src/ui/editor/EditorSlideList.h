@@ -33,7 +33,9 @@ class EditorSlideList : public DropList
     Q_PROPERTY(qreal horizontalGap READ horizontalGap CONSTANT)
     Q_PROPERTY(qreal verticalGap READ verticalGap CONSTANT)
     Q_PROPERTY(qreal shadowHeight READ shadowHeight CONSTANT)
-    Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT)
+    /// The shadow's colour at its top, clear, and at the grid's edge.
+    Q_PROPERTY(QColor shadowStartColor READ shadowStartColor CONSTANT)
+    Q_PROPERTY(QColor shadowEndColor READ shadowEndColor CONSTANT)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
 
 public:
@@ -116,7 +118,8 @@ public:
     qreal horizontalGap() const;
     qreal verticalGap() const;
     qreal shadowHeight() const;
-    QColor shadowColor() const;
+    QColor shadowStartColor() const;
+    QColor shadowEndColor() const;
     QColor backgroundColor() const;
 
     /// A tile tells that a tap hit it, before the selection follows the tap.

@@ -24,6 +24,7 @@ public:
 
     QString closeUpIcon() const override { return "popup_icon_discard_up"; }
     QString closeDownIcon() const override { return "popup_icon_discard_down"; }
+    QString closeNameKey() const override { return "popup_button_discard"; }
 
 private:
     std::optional<SlideModel> _slide;

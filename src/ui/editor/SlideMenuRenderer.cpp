@@ -7,6 +7,7 @@
 #include "ui/common/TextFormats.h"
 #include "ui/editor/SlideDragPicture.h"
 #include "ui/kit/ViewItem.h"
+#include "ui/theme/ThemeImages.h"
 
 SlideMenuRenderer::SlideMenuRenderer(QQuickItem* parent)
     : SimpleListRenderer(ViewItem::moduleFile("Kestrova.Editor", "SlideMenuRendererView.qml"), parent)
@@ -66,6 +67,16 @@ qreal SlideMenuRenderer::paddingRight() const
 qreal SlideMenuRenderer::gap() const
 {
     return dip(PADDING_GAP);
+}
+
+QUrl SlideMenuRenderer::dragIconSource()
+{
+    return QUrl(ThemeImages::address(DRAG_ICON));
+}
+
+QUrl SlideMenuRenderer::markerSource()
+{
+    return QUrl(ThemeImages::address(MARKER));
 }
 
 void SlideMenuRenderer::setAllowImageCreation(bool allow)

@@ -31,6 +31,8 @@ class SlideMenuRenderer : public SimpleListRenderer, public IDeferredImageListRe
     Q_PROPERTY(qreal paddingLeft READ paddingLeft CONSTANT)
     Q_PROPERTY(qreal paddingRight READ paddingRight CONSTANT)
     Q_PROPERTY(qreal gap READ gap CONSTANT)
+    Q_PROPERTY(QUrl dragIconSource READ dragIconSource CONSTANT)
+    Q_PROPERTY(QUrl markerSource READ markerSource CONSTANT)
 
 public:
     static constexpr auto FORMAT_UP = "sub_menu_button_up";
@@ -38,6 +40,8 @@ public:
     static constexpr auto BUTTON_STYLE_NAME = "slideMenuButton";
     /// "{0}" stands for the entry's position, counted from 1.
     static constexpr auto LABEL_KEY = "slide_index";
+    static constexpr auto DRAG_ICON = "slide_drag_icon";
+    static constexpr auto MARKER = "slide_has_placeholders";
     /// In design pixels.
     static constexpr double PADDING_TOP = 25, PADDING_BOTTOM = 25, PADDING_LEFT = 35, PADDING_RIGHT = 35,
                             PADDING_GAP = 35;
@@ -63,6 +67,8 @@ public:
     qreal paddingLeft() const;
     qreal paddingRight() const;
     qreal gap() const;
+    static QUrl dragIconSource();
+    static QUrl markerSource();
 
     bool allowImageCreation() const override { return _allowImageCreation; }
     void setAllowImageCreation(bool allow) override;

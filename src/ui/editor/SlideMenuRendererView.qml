@@ -53,7 +53,7 @@ Item {
         objectName: "dragIcon"
         x: view.textX
         y: thumbnail.y + thumbnail.height - height
-        source: "image://theme/slide_drag_icon"
+        source: view.control.dragIconSource
     }
 
     Image {
@@ -61,7 +61,7 @@ Item {
         objectName: "placeholderMarker"
         x: view.width - view.control.paddingRight - width
         y: view.control.paddingTop
-        source: "image://theme/slide_has_placeholders"
+        source: view.control.markerSource
         visible: view.control.markerVisible
     }
 }

@@ -57,11 +57,14 @@ void listenOnce()
     listening = true;
     ViewerSlotEvents* context = ViewerSlotEvents::instance();
     // A reset signs the user out: nothing of the former session opens again over the login dialog.
-    QObject::connect(ResetController::instance(), &ResetController::stopping, context, [] {
+    QObject::connect(ResetController::instance(), &ResetController::stopping, context, [context] {
+        const bool dropped = slot().restoreContentId || slot().reopening;
         slot().restoreContentId.reset();
         if (slot().reopening)
             Clock::instance()->cancel(*slot().reopening);
         slot().reopening.reset();
+        if (dropped)
+            emit context->reopenDropped();
     });
     QObject::connect(DialogEvents::instance(), &DialogEvents::dialogShown, context, [] {
         if (slot().current)
@@ -161,6 +164,8 @@ void AFullScreenPopUp::close()
             slot().reopening.reset();
             if (content)
                 Content::view(content);
+            else
+                emit ViewerSlotEvents::instance()->reopenDropped();
         });
     } else if (Environment::isPhone()) {
         setAspectRatio(AspectRatio::Portrait);

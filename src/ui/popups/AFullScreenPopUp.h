@@ -80,6 +80,8 @@ signals:
     void viewerAdded();
     /// A viewer left it.
     void viewerRemoved();
+    /// The displaced viewer's content will not open again: a reset dropped it, or it is gone.
+    void reopenDropped();
 
 private:
     ViewerSlotEvents() = default;

@@ -137,8 +137,11 @@ void AWebViewPopUp::layout()
 {
     if (_header) {
         _header->setWidth(width());
-        if (!_animation.isRunning() && !_animationDelay.isActive())
+        if (!_animation.isRunning() && !_animationDelay.isActive()) {
             _header->setY(_menuVisible ? 0 : -_header->height());
+            // Above the viewer's top edge the bar's shadow would still lie over the page.
+            _header->setVisible(_menuVisible || !menuMoves());
+        }
     }
     if (_webView) {
         _webView->setWidth(width());
@@ -189,12 +192,14 @@ void AWebViewPopUp::invalidateData()
 void AWebViewPopUp::showMenu()
 {
     _hideMenuOnFullScreenToggleTimeout.stop();
-    if (_menuVisible || !_webView)
+    if (_menuVisible || !_webView || !menuMoves())
         return;
     setFramerate(_savedFramerate);
     _menuVisible = true;
     emit menuVisibleChanged();
     stopAnimation();
+    if (_header)
+        _header->setVisible(true);
     _webView->callJs("qyv.onMenuShow");
     _webView->setFreezed(true);
     _webView->setOpacity(1);
@@ -203,14 +208,18 @@ void AWebViewPopUp::showMenu()
 
 void AWebViewPopUp::hideMenu()
 {
-    if (!_menuVisible)
+    if (!_menuVisible || !menuMoves())
         return;
     setFramerate(_savedFramerate);
     _menuVisible = false;
     emit menuVisibleChanged();
     stopAnimation();
     const double hidden = _header ? -_header->height() : 0;
-    animate(HIDE_DELAY, HIDE_DURATION, hidden, 1, [this] { onHideMenuComplete(); });
+    animate(HIDE_DELAY, HIDE_DURATION, hidden, 1, [this] {
+        if (_header)
+            _header->setVisible(false);
+        onHideMenuComplete();
+    });
 }
 
 void AWebViewPopUp::describeContent(const ContentPtr& content, bool shareable)

@@ -97,6 +97,8 @@ protected:
     void describeContent(const ContentPtr& content, bool shareable);
     /// The frame rate that the app had before the viewer.
     double savedFramerate() const { return _savedFramerate; }
+    /// Whether the tool bar slides in and out; a bar that stands still ignores every show and hide.
+    virtual bool menuMoves() const { return true; }
 
     void onClose() override;
     void onReachedStage() override;

@@ -67,12 +67,6 @@ void PdfPopUp::layout()
     webView()->setHeight(std::max(0.0, height() - header()->height()));
 }
 
-void PdfPopUp::onWebViewTouch(double y)
-{
-    if (!_printMode)
-        AWebViewPopUp::onWebViewTouch(y);
-}
-
 void PdfPopUp::onWebViewPopUpHeaderEvent(WebViewPopUpHeader::Event event, int value)
 {
     if (event == WebViewPopUpHeader::Event::Print)

@@ -31,7 +31,8 @@ protected:
 
     void commitData() override;
     void layout() override;
-    void onWebViewTouch(double y) override;
+    /// In print mode the bar stands at the top; no key, tap or dialog moves it.
+    bool menuMoves() const override { return !_printMode; }
     void onWebViewPopUpHeaderEvent(WebViewPopUpHeader::Event event, int value) override;
     void onClose() override;
 

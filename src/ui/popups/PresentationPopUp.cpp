@@ -51,6 +51,14 @@ PresentationPopUp::PresentationPopUp(QQuickItem* parent)
         invalidateData();
     });
     connect(_builder, &PresentationPageBuilder::failed, this, [this] { endWithContentError(); });
+    // A slide kept for a reopen that never comes must not open the next presentation, perhaps another
+    // user's, at that slide.
+    static bool listening = false;
+    if (!listening) {
+        listening = true;
+        ViewerSlotEvents* slot = ViewerSlotEvents::instance();
+        connect(slot, &ViewerSlotEvents::reopenDropped, slot, [] { setLaunchPageIndex(-1); });
+    }
 }
 
 void PresentationPopUp::setPresentation(const PresentationModel& presentation)
@@ -58,10 +66,12 @@ void PresentationPopUp::setPresentation(const PresentationModel& presentation)
     _presentation = presentation;
     _content = Content::withId(presentation.contentId);
     _pageLoaded = false;
+    // Taken, so that it is not left behind for another presentation when this one fails to open.
+    _launchIndex = launchPageIndex();
+    setLaunchPageIndex(-1);
     // At once: the files are read while the viewer makes its page and its tool bar.
-    const int launch = launchPageIndex();
     _builder->start({presentation.slides, presentation.replacements,
-                     launch > -1 ? std::optional<int>(launch) : std::nullopt, false});
+                     _launchIndex > -1 ? std::optional<int>(_launchIndex) : std::nullopt, false});
     invalidateData();
 }
 
@@ -138,10 +148,8 @@ void PresentationPopUp::load()
         view->setUrl(*page);
     if (!isCustom() && !_presentation->slides.isEmpty())
         trackSlide(0);
-    if (launchPageIndex() > -1) {
-        showSlide(launchPageIndex());
-        setLaunchPageIndex(-1);
-    }
+    if (_launchIndex > -1)
+        showSlide(_launchIndex);
 }
 
 void PresentationPopUp::handleCallback(const QString& function, const QString& parameter)

@@ -22,7 +22,8 @@ public:
     /// Opens a viewer for the presentation, in place of the current one.
     static PresentationPopUp* show(const PresentationModel& presentation);
 
-    /// The slide at which the next presentation opens; -1 for the first.
+    /// The slide at which the next presentation opens; -1 for the first. The next presentation takes it,
+    /// and it goes when the slot gives up reopening the presentation that set it.
     static int launchPageIndex();
     static void setLaunchPageIndex(int index);
 
@@ -66,6 +67,8 @@ private:
     ContentPtr _content;
     PresentationPageBuilder* _builder;
     bool _pageLoaded = false;
+    /// The launch slide that this viewer took, -1 for none.
+    int _launchIndex = -1;
     QString _trackingGroup;
     int _lastSlideIndex = 0;
     int _autoPlayDelay = 0;

@@ -18,7 +18,13 @@ PresentationPopUpHeader::~PresentationPopUpHeader()
 
 void PresentationPopUpHeader::setPresentation(const std::optional<PresentationModel>& presentation)
 {
+    // A refill drops the strip's selection, which is no choice of the user's.
+    _applying = true;
     _slides->setItems(presentation ? presentation->slides : QList<SlideModel>());
+    _applying = false;
+    // The bar's first drawing came before there were slides: the marked one shows now, or the strip
+    // would mark nothing until the page reports another slide.
+    applySelection();
     invalidateSize();
 }
 
@@ -34,11 +40,6 @@ void PresentationPopUpHeader::setSelectedIndex(int index)
 qreal PresentationPopUpHeader::stripHeight() const
 {
     return dip2(LIST_HEIGHT_TABLET, LIST_HEIGHT_PHONE);
-}
-
-qreal PresentationPopUpHeader::itemWidth() const
-{
-    return stripHeight() * ITEM_RATIO;
 }
 
 void PresentationPopUpHeader::onReachedStage()

@@ -13,7 +13,6 @@ class PresentationPopUpHeader : public WebViewPopUpHeader
     QML_UNCREATABLE("Made by its viewer")
     Q_PROPERTY(ItemListModel* slides READ slides CONSTANT)
     Q_PROPERTY(qreal listHeight READ stripHeight CONSTANT)
-    Q_PROPERTY(qreal itemWidth READ itemWidth CONSTANT)
 
 public:
     /// Design pixels of the strip's height on tablets and desktops, and on phones.
@@ -33,7 +32,6 @@ public:
 
     ItemListModel* slides() const { return _slides; }
     qreal stripHeight() const override;
-    qreal itemWidth() const;
 
 signals:
     /// The user tapped another slide than the one marked.

@@ -43,10 +43,12 @@ qreal PresentationPopUpHeaderListRenderer::inset() const
 void PresentationPopUpHeaderListRenderer::commitData()
 {
     _thumbSource.clear();
+    _countText.clear();
     if (item().canConvert<SlideModel>()) {
         const SlideModel slide = item().value<SlideModel>();
         if (slide.thumb)
             _thumbSource = Cache::getFileUrlByResKey(*slide.thumb).value_or(QString());
+        _countText = QString::number(index() + 1);
     }
     emit drawn();
 }

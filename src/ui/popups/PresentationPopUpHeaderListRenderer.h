@@ -11,6 +11,8 @@ class PresentationPopUpHeaderListRenderer : public SimpleListRenderer
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString thumbSource READ thumbSource NOTIFY drawn)
+    /// The slide's number, from 1; empty without a slide.
+    Q_PROPERTY(QString countText READ countText NOTIFY drawn)
     Q_PROPERTY(QColor borderColor READ borderColor NOTIFY drawn)
     Q_PROPERTY(QUrl cornerSource READ cornerSource NOTIFY drawn)
     Q_PROPERTY(qreal inset READ inset CONSTANT)
@@ -25,6 +27,7 @@ public:
     explicit PresentationPopUpHeaderListRenderer(QQuickItem* parent = nullptr);
 
     const QString& thumbSource() const { return _thumbSource; }
+    const QString& countText() const { return _countText; }
     QColor borderColor() const { return _borderColor; }
     QUrl cornerSource() const;
     qreal inset() const;
@@ -43,5 +46,6 @@ private:
     void fitList();
 
     QString _thumbSource;
+    QString _countText;
     QColor _borderColor;
 };

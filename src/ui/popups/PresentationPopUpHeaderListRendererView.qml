@@ -40,6 +40,6 @@ Item {
         anchors.bottom: parent.bottom
         anchors.rightMargin: view.control.inset
         anchors.bottomMargin: view.control.inset
-        text: String(view.control.index + 1)
+        text: view.control.countText
     }
 }

@@ -6,20 +6,16 @@
 
 UrlPopUp* UrlPopUp::show(const UrlModel& url)
 {
-    auto* viewer = new UrlPopUp;
-    viewer->setUrl(url);
-    viewer->AFullScreenPopUp::show();
-    return viewer;
-}
-
-UrlPopUp* UrlPopUp::showAddress(const QString& address)
-{
+    // Before the viewer exists, whose making would close the viewer open now.
+    const QString address = url.url().value_or(QString());
     if (address.isEmpty() || !LocalFileGuard::mayOpen(QUrl(address))) {
         trace("Refused to open the address " + address);
         return nullptr;
     }
-    UrlModel url = UrlModel::create(QVariantMap{{"title", address}, {"url", address}}, {});
-    return show(url);
+    auto* viewer = new UrlPopUp;
+    viewer->setUrl(url);
+    viewer->AFullScreenPopUp::show();
+    return viewer;
 }
 
 QString UrlPopUp::framePage(const QString& address)
@@ -73,11 +69,6 @@ void UrlPopUp::commitData()
         return;
     _loaded = true;
     const QString address = _url->url().value_or(QString());
-    if (!LocalFileGuard::mayOpen(QUrl(address))) {
-        trace("Refused to show the address " + address);
-        close();
-        return;
-    }
     if (Environment::isMac())
         webView()->setHtml(framePage(address));
     else

@@ -12,10 +12,9 @@ class UrlPopUp : public AWebViewPopUp
     QML_UNCREATABLE("Use UrlPopUp::show")
 
 public:
+    /// Only web addresses and the user's own files open; anything else opens nothing, leaves the viewer
+    /// open now in place and answers null.
     static UrlPopUp* show(const UrlModel& url);
-    /// The named action "url": the address, as title and address, for no content. Only web addresses
-    /// and the user's own files open; anything else opens nothing and answers null.
-    static UrlPopUp* showAddress(const QString& address);
 
     /// The inline page that frames the address on Macs.
     static QString framePage(const QString& address);

@@ -171,9 +171,18 @@ QColor WebViewPopUpHeader::backgroundColor() const
     return QColor::fromRgb(Resource::color("web_view_popup_header_background"));
 }
 
-QColor WebViewPopUpHeader::shadowColor() const
+QColor WebViewPopUpHeader::shadowStartColor() const
 {
-    return QColor::fromRgb(Resource::color("web_view_popup_header_shadow"));
+    QColor colour = QColor::fromRgb(Resource::color("web_view_popup_header_shadow"));
+    colour.setAlphaF(SHADOW_OPACITY);
+    return colour;
+}
+
+QColor WebViewPopUpHeader::shadowEndColor() const
+{
+    QColor colour = shadowStartColor();
+    colour.setAlphaF(0);
+    return colour;
 }
 
 QColor WebViewPopUpHeader::overlayColor() const
@@ -307,9 +316,8 @@ QString WebViewPopUpHeader::accessibleName(int button) const
         {Remote, "popup_button_remote"},
         {Print, "popup_button_print"},
         {Save, "popup_button_save"},
-        {Close, "popup_button_close"},
     };
-    return Resource::string(keys.value(button));
+    return Resource::string(button == Close ? closeNameKey() : keys.value(button));
 }
 
 const PresentationModel* WebViewPopUpHeader::presentation() const

@@ -34,7 +34,9 @@ class WebViewPopUpHeader : public AutoSizingControl
     Q_PROPERTY(QString sliderLabel READ sliderLabel NOTIFY drawn)
     Q_PROPERTY(qreal overlayOpacity READ overlayOpacity NOTIFY overlayOpacityChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
-    Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT)
+    /// The shadow's colour at the bar's edge, and clear at its end.
+    Q_PROPERTY(QColor shadowStartColor READ shadowStartColor CONSTANT)
+    Q_PROPERTY(QColor shadowEndColor READ shadowEndColor CONSTANT)
     Q_PROPERTY(QColor overlayColor READ overlayColor CONSTANT)
     Q_PROPERTY(qreal shadowHeight READ shadowHeight CONSTANT)
     Q_PROPERTY(qreal paddingTop READ paddingTop CONSTANT)
@@ -98,6 +100,8 @@ public:
     static constexpr int PHONE_TITLE_LENGTH = 20;
     static constexpr Clock::Duration FULL_SCREEN_DELAY = std::chrono::milliseconds(250);
     static constexpr Clock::Duration PULSE = std::chrono::milliseconds(1000);
+    /// The alpha of the shadow under the bar, at the bar's edge.
+    static constexpr double SHADOW_OPACITY = 0.35;
 
     explicit WebViewPopUpHeader(QQuickItem* parent = nullptr);
     ~WebViewPopUpHeader() override;
@@ -134,10 +138,13 @@ public:
     /// The close button's pictures; the editor's bar discards instead.
     virtual QString closeUpIcon() const { return "popup_icon_close_up"; }
     virtual QString closeDownIcon() const { return "popup_icon_close_down"; }
+    /// The text key of the close button's accessible name.
+    virtual QString closeNameKey() const { return "popup_button_close"; }
     QString sliderLabel() const;
     qreal overlayOpacity() const { return _overlayOpacity; }
     QColor backgroundColor() const;
-    QColor shadowColor() const;
+    QColor shadowStartColor() const;
+    QColor shadowEndColor() const;
     QColor overlayColor() const;
     qreal shadowHeight() const;
     qreal paddingTop() const;

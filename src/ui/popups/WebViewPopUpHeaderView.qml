@@ -29,11 +29,11 @@ Item {
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: Qt.rgba(view.control.shadowColor.r, view.control.shadowColor.g, view.control.shadowColor.b, 0.35)
+                color: view.control.shadowStartColor
             }
             GradientStop {
                 position: 1
-                color: Qt.rgba(view.control.shadowColor.r, view.control.shadowColor.g, view.control.shadowColor.b, 0)
+                color: view.control.shadowEndColor
             }
         }
     }

@@ -2,15 +2,12 @@
 
 #include "core/Cache.h"
 #include "core/Environment.h"
-#include "models/PlainValue.h"
 #include "platform/Trace.h"
 #include "ui/webview/PageFiles.h"
 #include "ui/webview/TemplatePage.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <cmath>
 
 using PageFiles::offThread;
 using PageFiles::readWhole;
@@ -229,9 +226,8 @@ QString PresentationPageBuilder::fillPlaceholders(const QString& text,
 
 QString PresentationPageBuilder::replaceTokens(const QString& text, const Tokens& tokens)
 {
-    const double major = plain::leadingInteger(tokens.appVersion);
     QString result = replaceFirst(text, "__QYVOS__", tokens.platform);
-    result = replaceFirst(result, "__APPVERSION__", QString::number(std::isnan(major) ? 0 : qint64(major)));
+    result = replaceFirst(result, "__APPVERSION__", TemplatePage::majorVersionToken(tokens.appVersion));
     result = replaceFirst(result, "jsSetPageQyvExtURL = -1;", "jsSetPageQyvExtURL = 1;");
     result = replaceFirst(result, "jsSetPageQyvVersion = 1;",
                           "jsSetPageQyvVersion = " + QString(tokens.appVersion).remove('.') + ';');

@@ -81,7 +81,12 @@ QString TemplatePage::platformToken()
 
 QString TemplatePage::majorVersionToken()
 {
-    const double major = plain::leadingInteger(Environment::appVersion());
+    return majorVersionToken(Environment::appVersion());
+}
+
+QString TemplatePage::majorVersionToken(const QString& version)
+{
+    const double major = plain::leadingInteger(version);
     return QString::number(std::isnan(major) ? 0 : qint64(major));
 }
 

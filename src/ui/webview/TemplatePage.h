@@ -46,8 +46,10 @@ public:
 
     /// The platform token of the pages: "ios", "win/mac" or "android".
     static QString platformToken();
-    /// The whole number at the start of the app's version, as the pages' version token.
+    /// The whole number at the start of the app's version (or of `version`), as the pages' version
+    /// token; 0 when it starts with none.
     static QString majorVersionToken();
+    static QString majorVersionToken(const QString& version);
 
 signals:
     void finished(const QUrl& page);
