@@ -170,11 +170,6 @@ ContentList ancestorsOf(const Content& content)
     return ancestors;
 }
 
-QString displayedTitle(const Content& content)
-{
-    return content.title ? Resource::string(*content.title) : QString();
-}
-
 /// The first item of `items` whose "id", as text, is `id`; -1 when there is none.
 qsizetype indexOfItem(const QVariantList& items, const QString& id)
 {
@@ -642,8 +637,8 @@ QStringList Content::pathOf(const ContentPtr& content)
     QStringList path;
     const ContentList ancestors = ancestorsOf(*content);
     for (auto it = ancestors.crbegin(); it != ancestors.crend(); ++it)
-        path.append(displayedTitle(**it));
-    path.append(displayedTitle(*content));
+        path.append((*it)->displayedTitle());
+    path.append(content->displayedTitle());
     return path;
 }
 
@@ -698,6 +693,11 @@ std::optional<QString> Content::actionName() const
 }
 
 ContentPtr Content::actionContent() const
+
+QString Content::displayedTitle() const
+{
+    return title ? Resource::string(*title) : QString();
+}
 {
     const ContentPtr* node = std::get_if<ContentPtr>(&actionData);
     return node ? *node : nullptr;
