@@ -67,7 +67,7 @@ FormFields AController::commonRequestFields()
     const QString language = user && user->language && !user->language->isEmpty()
                                  ? *user->language
                                  : Environment::overriddenCapabilitiesLanguage();
-    const QString deviceLanguage = QLocale::system().bcp47Name().section('-', 0, 0).toLower();
+    const QString deviceLanguage = Environment::deviceLanguage();
     return {
         {"id", Environment::appId()},
         {"isIos", flag(ios)},
