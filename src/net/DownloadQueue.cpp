@@ -175,7 +175,7 @@ void DownloadQueue::onFileFinished(const FileRecord& resource)
 
     _finishedBytes += resource.size();
     ProgressWatcher::setProgress(ProgressWatcher::Phase::DownloadResources, double(_finishedBytes),
-                                 double(PRELOADED_BYTES_SIZE));
+                                 double(MultiResourceLoader::PRELOADED_BYTES_SIZE));
     const MultiResourceLoader* loader = MultiResourceLoader::instance();
     _files = {double(loader->resourcesLoaded()), double(loader->resourcesTotal())};
     emit progress(_files);
