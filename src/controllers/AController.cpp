@@ -13,7 +13,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 
 namespace {
 
@@ -242,6 +241,11 @@ bool AController::isSuccess(const QVariant& answer)
         return false;
     const QVariant success = answer.toMap().value("success");
     return plain::truth(success) && !(success.typeId() == QMetaType::QString && success.toString() == "0");
+}
+
+bool AController::isSuccessOne(const QVariant& answer)
+{
+    return isObject(answer) && plain::text(answer.toMap().value("success")) == "1";
 }
 
 bool AController::isObject(const QVariant& answer)
