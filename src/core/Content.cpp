@@ -257,11 +257,7 @@ void Content::cancelInit()
 {
     State& s = state();
     s.complete = {};
-    if (s.iterator) {
-        s.iterator->kill();
-        // Perhaps from inside the iteration: deleted once it has returned.
-        s.iterator.release()->deleteLater();
-    }
+    AsyncIterator::dispose(s.iterator);
 }
 
 bool Content::isInitializing()
@@ -693,12 +689,12 @@ std::optional<QString> Content::actionName() const
 }
 
 ContentPtr Content::actionContent() const
+{
+    const ContentPtr* node = std::get_if<ContentPtr>(&actionData);
+    return node ? *node : nullptr;
+}
 
 QString Content::displayedTitle() const
 {
     return title ? Resource::string(*title) : QString();
-}
-{
-    const ContentPtr* node = std::get_if<ContentPtr>(&actionData);
-    return node ? *node : nullptr;
 }

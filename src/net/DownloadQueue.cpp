@@ -204,11 +204,7 @@ void DownloadQueue::unpause()
 void DownloadQueue::cancel()
 {
     ++_run;
-    if (_iterator) {
-        _iterator->kill();
-        // Perhaps from inside the iteration: deleted once it has returned.
-        _iterator.release()->deleteLater();
-    }
+    AsyncIterator::dispose(_iterator);
     MultiResourceLoader::instance()->close();
     _queue.clear();
     _files.reset();
