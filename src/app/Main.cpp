@@ -1,24 +1,18 @@
 #include "app/Main.h"
 
+#include "app/BackgroundWorker.h"
 #include "app/LaunchImage.h"
 #include "app/StageWindow.h"
 #include "core/Assets.h"
-#include "core/Content.h"
 #include "core/Environment.h"
 #include "core/Tracker.h"
 #include "core/User.h"
 #include "core/UserInterface.h"
-#include "models/GenericModel.h"
-#include "models/PresentationModel.h"
-#include "models/ReplacementModel.h"
-#include "models/SlideModel.h"
-#include "models/SourceModel.h"
 #include "platform/Trace.h"
 #include "platform/device/LocalNotifications.h"
 #include "platform/device/ScreenOrientation.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/Preferences.h"
-#include "threading/Thread.h"
 #include "ui/kit/EngineNetwork.h"
 #include "ui/popups/PdfClient.h"
 #include "ui/shell/KRV.h"
@@ -64,12 +58,7 @@ Main::Main()
         throw std::logic_error("Singleton!");
     current = this;
     try {
-        // The classes that pass typed between the app and a background worker.
-        Thread::setSharedClasses({QMetaType::fromType<Content*>(), QMetaType::fromType<GenericModel>(),
-                                  QMetaType::fromType<MovieModel>(), QMetaType::fromType<PdfModel>(),
-                                  QMetaType::fromType<PresentationModel>(), QMetaType::fromType<SoundModel>(),
-                                  QMetaType::fromType<UrlModel>(), QMetaType::fromType<SlideModel>(),
-                                  QMetaType::fromType<ReplacementModel>()});
+        BackgroundWorker::install();
         Environment::preInit();
         // The atlas decodes meanwhile, for the root's first dialog.
         Assets::instance()->prefetchAtlas(Environment::assetFolder());

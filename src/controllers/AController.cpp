@@ -13,7 +13,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 
 namespace {
 
@@ -67,7 +66,7 @@ FormFields AController::commonRequestFields()
     const QString language = user && user->language && !user->language->isEmpty()
                                  ? *user->language
                                  : Environment::overriddenCapabilitiesLanguage();
-    const QString deviceLanguage = QLocale::system().bcp47Name().section('-', 0, 0).toLower();
+    const QString deviceLanguage = Environment::deviceLanguage();
     return {
         {"id", Environment::appId()},
         {"isIos", flag(ios)},
@@ -242,6 +241,11 @@ bool AController::isSuccess(const QVariant& answer)
         return false;
     const QVariant success = answer.toMap().value("success");
     return plain::truth(success) && !(success.typeId() == QMetaType::QString && success.toString() == "0");
+}
+
+bool AController::isSuccessOne(const QVariant& answer)
+{
+    return isObject(answer) && plain::text(answer.toMap().value("success")) == "1";
 }
 
 bool AController::isObject(const QVariant& answer)

@@ -95,6 +95,9 @@ protected:
     static std::optional<QString> nonEmptyText(const QVariant& answer, const QString& key);
     /// An object's `success` flag counts: present, true by the plain rule, and not the text "0".
     static bool isSuccess(const QVariant& answer);
+    /// The stricter rule of the account requests: an object whose `success` reads as the text "1", so the
+    /// number 1 or the text "1" but not true.
+    static bool isSuccessOne(const QVariant& answer);
     static bool isObject(const QVariant& answer);
 
 private:

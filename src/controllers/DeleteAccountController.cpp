@@ -2,7 +2,6 @@
 
 #include "core/Environment.h"
 #include "core/User.h"
-#include "models/PlainValue.h"
 
 DeleteAccountController* DeleteAccountController::instance()
 {
@@ -48,7 +47,7 @@ void DeleteAccountController::deleteAccount(const User& user)
 std::optional<AController::Refusal> DeleteAccountController::parse(const QVariant& result)
 {
     _lastDeleteAccountError = nonEmptyText(result, "error");
-    if (!isObject(result) || plain::text(result.toMap().value("success")) != "1")
+    if (!isSuccessOne(result))
         return Refusal{QString()};
     return std::nullopt;
 }

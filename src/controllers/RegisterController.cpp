@@ -29,7 +29,7 @@ void RegisterController::registerAccount(const QList<std::pair<QString, QVariant
 std::optional<AController::Refusal> RegisterController::parse(const QVariant& result)
 {
     _lastRegistrationError = nonEmptyText(result, "error");
-    if (!isObject(result) || plain::text(result.toMap().value("success")) != "1")
+    if (!isSuccessOne(result))
         return Refusal{QString()};
     return std::nullopt;
 }

@@ -70,7 +70,9 @@ void ShareController::rememberRecipients()
     QStringList known = user->shareRecipients.value_or(QStringList());
     bool added = false;
     for (const QString& recipient : *recipients) {
-        if (recipient == user->email || known.contains(recipient))
+        // One address, whatever its case.
+        const bool own = user->email && recipient.compare(*user->email, Qt::CaseInsensitive) == 0;
+        if (own || known.contains(recipient, Qt::CaseInsensitive))
             continue;
         known.append(recipient);
         added = true;

@@ -45,6 +45,14 @@ void AsyncIterator::kill()
     _watcher = {};
 }
 
+void AsyncIterator::dispose(std::unique_ptr<AsyncIterator>& iterator)
+{
+    if (!iterator)
+        return;
+    iterator->kill();
+    iterator.release()->deleteLater();
+}
+
 void AsyncIterator::frame()
 {
     if (!_running)

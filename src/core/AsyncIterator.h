@@ -44,6 +44,9 @@ public:
     AsyncIterator& run();
     /// Stops it for good: no callback runs after this, also when it is called from inside the action.
     void kill();
+    /// Kills `iterator`, if any, and lets it go. Safe from inside its own action: it is deleted only
+    /// once that has returned.
+    static void dispose(std::unique_ptr<AsyncIterator>& iterator);
 
     bool isRunning() const { return _running; }
     qsizetype itemsPerFrame() const { return _itemsPerFrame; }

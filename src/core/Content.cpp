@@ -170,11 +170,6 @@ ContentList ancestorsOf(const Content& content)
     return ancestors;
 }
 
-QString displayedTitle(const Content& content)
-{
-    return content.title ? Resource::string(*content.title) : QString();
-}
-
 /// The first item of `items` whose "id", as text, is `id`; -1 when there is none.
 qsizetype indexOfItem(const QVariantList& items, const QString& id)
 {
@@ -262,11 +257,7 @@ void Content::cancelInit()
 {
     State& s = state();
     s.complete = {};
-    if (s.iterator) {
-        s.iterator->kill();
-        // Perhaps from inside the iteration: deleted once it has returned.
-        s.iterator.release()->deleteLater();
-    }
+    AsyncIterator::dispose(s.iterator);
 }
 
 bool Content::isInitializing()
@@ -642,8 +633,8 @@ QStringList Content::pathOf(const ContentPtr& content)
     QStringList path;
     const ContentList ancestors = ancestorsOf(*content);
     for (auto it = ancestors.crbegin(); it != ancestors.crend(); ++it)
-        path.append(displayedTitle(**it));
-    path.append(displayedTitle(*content));
+        path.append((*it)->displayedTitle());
+    path.append(content->displayedTitle());
     return path;
 }
 
@@ -701,4 +692,9 @@ ContentPtr Content::actionContent() const
 {
     const ContentPtr* node = std::get_if<ContentPtr>(&actionData);
     return node ? *node : nullptr;
+}
+
+QString Content::displayedTitle() const
+{
+    return title ? Resource::string(*title) : QString();
 }

@@ -183,6 +183,8 @@ public:
     std::optional<QString> actionName() const;
     /// The node that a virtual action node is about, or null.
     ContentPtr actionContent() const;
+    /// The title as shown, through the string lookup; empty without a title.
+    QString displayedTitle() const;
 
     QString id;
     QString pId;

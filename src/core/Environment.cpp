@@ -41,7 +41,7 @@ struct State
     bool nativeText = false;
     double dpiScale = 1;
     QString env = Environment::ENV_PRODUCTION;
-    QString interfaceLanguage = QLocale::system().bcp47Name().section('-', 0, 0);
+    QString interfaceLanguage = Environment::deviceLanguage();
     std::optional<QString> deviceId;
     std::unique_ptr<SecretStore> secrets;
     bool loadingDialogShown = false;
@@ -265,6 +265,11 @@ void Environment::setEnv(const QString& env)
     state().env = env;
 }
 
+QString Environment::deviceLanguage()
+{
+    return QLocale::system().bcp47Name().section('-', 0, 0).toLower();
+}
+
 const QString& Environment::overriddenCapabilitiesLanguage()
 {
     return state().interfaceLanguage;
@@ -325,17 +330,19 @@ QString Environment::deviceId()
 
 QString Environment::baseUrl()
 {
-    const Config& config = state().config;
-    return QString("http%1://login%2.%3/")
-        .arg(config.useSSL ? "s" : "", state().env == ENV_DEVELOPMENT ? "-dev" : "",
-             config.baseDomain.value_or(""));
+    return hostUrl("login");
 }
 
 QString Environment::baseUrlCdn()
 {
+    return hostUrl("cdn");
+}
+
+QString Environment::hostUrl(const QString& host)
+{
     const Config& config = state().config;
-    return QString("http%1://cdn%2.%3/")
-        .arg(config.useSSL ? "s" : "", state().env == ENV_DEVELOPMENT ? "-dev" : "",
+    return QString("http%1://%2%3.%4/")
+        .arg(config.useSSL ? "s" : "", host, state().env == ENV_DEVELOPMENT ? "-dev" : "",
              config.baseDomain.value_or(""));
 }
 

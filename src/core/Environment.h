@@ -85,6 +85,8 @@ public:
     static const QString& env();
     static void setEnv(const QString& env);
 
+    /// The language code of the device's locale, such as "de".
+    static QString deviceLanguage();
     /// The interface language: the device's until a user becomes active or switches language.
     static const QString& overriddenCapabilitiesLanguage();
     static void setOverriddenCapabilitiesLanguage(const QString& language);
@@ -95,6 +97,7 @@ public:
     static unsigned networkState();
     /// The desktop keeps its id in the encrypted local store; mobile devices give a vendor id.
     static QString deviceId();
+    /// The login and the CDN address of the configured domain.
     static QString baseUrl();
     static QString baseUrlCdn();
 
@@ -107,4 +110,6 @@ public:
 
 private:
     Environment() = default;
+    /// The address of `host` ("login" or "cdn") under the configured domain.
+    static QString hostUrl(const QString& host);
 };

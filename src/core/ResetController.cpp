@@ -60,7 +60,6 @@ void ResetController::reset(ResetMode mode)
         return;
     }
 
-    ui.forgetLastSearch();
     if (ui.isViewerOpen())
         ui.closeViewer();
     Resource::init(

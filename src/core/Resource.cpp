@@ -210,16 +210,7 @@ void Resource::cancelInit()
 {
     State& s = state();
     s.complete = {};
-    if (s.iterator) {
-        s.iterator->kill();
-        // Perhaps from inside the iteration: deleted once it has returned.
-        s.iterator.release()->deleteLater();
-    }
-}
-
-bool Resource::isInitializing()
-{
-    return state().iterator && state().iterator->isRunning();
+    AsyncIterator::dispose(s.iterator);
 }
 
 const Resource& Resource::create(const QVariant& object)

@@ -81,7 +81,6 @@ public:
     static void init(const QVariantList& source, std::function<void()> complete = {});
     /// Stops a sliced `init`; its handler never runs.
     static void cancelInit();
-    static bool isInitializing();
     /// Makes a record of `object` and adds it to the registry.
     static const Resource& create(const QVariant& object);
 

@@ -1,7 +1,5 @@
 #include "core/Sorter.h"
 
-#include "core/Resource.h"
-
 #include <cmath>
 #include <string_view>
 
@@ -21,11 +19,6 @@ int foldersFirst(const Content& a, const Content& b)
     if (a.isFolder() == b.isFolder())
         return 0;
     return a.isFolder() ? -1 : 1;
-}
-
-QString displayedTitle(const Content& content)
-{
-    return content.title ? Resource::string(*content.title) : QString();
 }
 
 /// The date of a dated payload, or none when the payload is no dated record.
@@ -73,8 +66,8 @@ int Sorter::contentByTitle(const Content& a, const Content& b)
 {
     if (const int folders = foldersFirst(a, b))
         return folders;
-    const QString first = displayedTitle(a);
-    const QString second = displayedTitle(b);
+    const QString first = a.displayedTitle();
+    const QString second = b.displayedTitle();
     if (first.isEmpty() || second.isEmpty())
         return first.isEmpty() == second.isEmpty() ? 0 : (first.isEmpty() ? 1 : -1);
     return compareCodeUnits(first, second);
@@ -84,8 +77,8 @@ int Sorter::contentByTitleDesc(const Content& a, const Content& b)
 {
     if (const int folders = foldersFirst(a, b))
         return folders;
-    const QString first = displayedTitle(a);
-    const QString second = displayedTitle(b);
+    const QString first = a.displayedTitle();
+    const QString second = b.displayedTitle();
     if (first.isEmpty() || second.isEmpty())
         return first.isEmpty() == second.isEmpty() ? 0 : (first.isEmpty() ? -1 : 1);
     return -compareCodeUnits(first, second);

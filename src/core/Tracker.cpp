@@ -12,7 +12,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 
 namespace {
 
@@ -162,7 +161,7 @@ void Tracker::trackExternally(Event event, const QString& value)
         if (!desktop) {
             settings.appId = Environment::appId();
             settings.appVersion = Environment::appVersion();
-            settings.language = QLocale::system().bcp47Name().section('-', 0, 0);
+            settings.language = Environment::deviceLanguage();
             settings.clientId = Environment::deviceId();
             settings.screenSize = Runtime::instance()->device().facts().screenResolution;
         }

@@ -31,13 +31,6 @@ State& state()
     return theState;
 }
 
-bool isSet(const QVariant& flag)
-{
-    if (flag.typeId() == QMetaType::Bool)
-        return flag.toBool();
-    return plain::toNumber(flag) == 1;
-}
-
 QString lower(const std::optional<QString>& name)
 {
     return name.value_or(QString()).toLower();
@@ -110,10 +103,10 @@ std::shared_ptr<User> User::create(const QVariant& record)
         user->languages = languages;
     }
     user->language = plain::text(fields.value("language"));
-    user->active = isSet(fields.value("active"));
-    user->autoLogin = isSet(fields.value("autoLogin"));
-    user->autoUpdate = isSet(fields.value("autoUpdate")) || !Environment::config().useOfflineMode;
-    user->sharing = isSet(fields.value("sharing"));
+    user->active = plain::isOne(fields.value("active"));
+    user->autoLogin = plain::isOne(fields.value("autoLogin"));
+    user->autoUpdate = plain::isOne(fields.value("autoUpdate")) || !Environment::config().useOfflineMode;
+    user->sharing = plain::isOne(fields.value("sharing"));
     if (fields.value("shareRecipients").typeId() == QMetaType::QVariantList) {
         QStringList recipients;
         for (const QVariant& item : fields.value("shareRecipients").toList()) {
@@ -126,7 +119,7 @@ std::shared_ptr<User> User::create(const QVariant& record)
     // Kept within a 32-bit integer: a stored number out of its range would not convert.
     user->autoPlayDelay =
         std::isfinite(delay) ? int(std::clamp<double>(delay, INT_MIN, INT_MAX)) : DEFAULT_AUTO_PLAY_DELAY;
-    user->newsletter = isSet(fields.value("newsletter"));
+    user->newsletter = plain::isOne(fields.value("newsletter"));
     user->lastUpdateTime =
         plain::toNumber(timeOf(fields.value("lastUpdateTime"), double(Clock::instance()->now())));
     user->lastChangeLogAccessTime = plain::toNumber(timeOf(fields.value("lastChangeLogAccessTime"), 0));
@@ -236,7 +229,7 @@ void User::init(const QVariantMap& serverRecord, bool isLocalData)
             record.insert("language", serverRecord.value("language"));
         record.insert("active", 1);
         const QVariant sharing = serverRecord.value("sharing");
-        record.insert("sharing", !sharing.isValid() || isSet(sharing) ? 1 : 0);
+        record.insert("sharing", !sharing.isValid() || plain::isOne(sharing) ? 1 : 0);
         item = record;
         isNew = false;
     }

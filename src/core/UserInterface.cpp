@@ -31,7 +31,6 @@ public:
         trace("No user interface for the action " + actionText);
     }
     void clearMenuBar() override {}
-    void forgetLastSearch() override {}
 };
 
 UserInterface* installed = nullptr;

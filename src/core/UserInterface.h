@@ -87,8 +87,6 @@ public:
 
     /// Takes the desktop menu bar back to its first state.
     virtual void clearMenuBar() = 0;
-    /// The search callout forgets its last search.
-    virtual void forgetLastSearch() = 0;
 
 protected:
     UserInterface() = default;

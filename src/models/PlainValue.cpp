@@ -56,6 +56,13 @@ bool truth(const QVariant& value)
     return true;
 }
 
+bool isOne(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return value.toString() == "1";
+    return value.typeId() != QMetaType::QVariantMap && toNumber(value) == 1 && !isNull(value);
+}
+
 double toNumber(const QVariant& value)
 {
     if (isNothing(value))

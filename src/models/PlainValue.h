@@ -19,6 +19,8 @@ bool isNothing(const QVariant& value);
 /// False for false, 0, not-a-number, the empty text, null and an absent value; true for everything
 /// else, the text "0" included.
 bool truth(const QVariant& value);
+/// A record's flag: set by the number 1, the text "1" or true; not by "true", " 1" or any other number.
+bool isOne(const QVariant& value);
 
 /// A value as a number, the way a script would convert it: a text of a number is that number, the
 /// empty text and null are 0, anything else that is not a number is not-a-number.

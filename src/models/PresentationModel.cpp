@@ -12,14 +12,6 @@ double readDate(const QVariantMap& object, const QString& key, double absent)
     return entry == object.constEnd() ? absent : plain::toNumber(*entry) * 1000;
 }
 
-/// The number 1, the text "1" or true; not "true", and no other number.
-bool isOne(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QString)
-        return value.toString() == "1";
-    return value.typeId() != QMetaType::QVariantMap && plain::toNumber(value) == 1 && !plain::isNull(value);
-}
-
 } // namespace
 
 PresentationModel PresentationModel::create(const QVariant& object, const QString& contentId)
@@ -29,7 +21,7 @@ PresentationModel PresentationModel::create(const QVariant& object, const QStrin
     presentation.title = plain::text(getKeyValue(object, "title"));
     presentation.date = readDate(map, "date", double(Clock::instance()->now()));
     presentation.modifiedDate = readDate(map, "modifiedDate", 0);
-    presentation.isCustom = isOne(map.value("isCustom"));
+    presentation.isCustom = plain::isOne(map.value("isCustom"));
     presentation.pdf = plain::text(getKeyValue(object, "pdf"));
     if (const QVariant slides = map.value("slides"); slides.typeId() == QMetaType::QVariantList) {
         for (const QVariant& slide : slides.toList())

@@ -175,7 +175,7 @@ void DownloadQueue::onFileFinished(const FileRecord& resource)
 
     _finishedBytes += resource.size();
     ProgressWatcher::setProgress(ProgressWatcher::Phase::DownloadResources, double(_finishedBytes),
-                                 double(PRELOADED_BYTES_SIZE));
+                                 double(MultiResourceLoader::PRELOADED_BYTES_SIZE));
     const MultiResourceLoader* loader = MultiResourceLoader::instance();
     _files = {double(loader->resourcesLoaded()), double(loader->resourcesTotal())};
     emit progress(_files);
@@ -204,11 +204,7 @@ void DownloadQueue::unpause()
 void DownloadQueue::cancel()
 {
     ++_run;
-    if (_iterator) {
-        _iterator->kill();
-        // Perhaps from inside the iteration: deleted once it has returned.
-        _iterator.release()->deleteLater();
-    }
+    AsyncIterator::dispose(_iterator);
     MultiResourceLoader::instance()->close();
     _queue.clear();
     _files.reset();

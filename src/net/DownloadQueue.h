@@ -25,7 +25,6 @@ class DownloadQueue : public QObject
     Q_OBJECT
 
 public:
-    static constexpr qint64 PRELOADED_BYTES_SIZE = 512000;
     /// The map is stored at most this often while files arrive, and at a pause and at the end.
     static constexpr Clock::Duration RESOURCE_MAP_SAVE_INTERVAL = 10000ms;
     static constexpr auto AVATAR_KEY = "AVATAR";

@@ -96,8 +96,20 @@ bool MultiResourceLoader::pause()
     if (!_running || _paused)
         return false;
     _paused = true;
-    for (ResourceLoader* loader : _loaders)
+    qint64 dropped = 0;
+    for (ResourceLoader* loader : _loaders) {
+        // A download stopped here starts again from byte 0: what it received so far is not on disk.
+        if (loader->isLoading())
+            dropped += loader->bytesLoaded();
         loader->pause();
+    }
+    const quint64 run = _run;
+    if (dropped > 0) {
+        _bytesLoaded -= dropped;
+        emit progressBytes();
+        if (run != _run)
+            return true;
+    }
     emit paused();
     return true;
 }

@@ -109,6 +109,8 @@ TEST(AccountRequests, EachRequestDoesItsWorkAgainstTheLibraryServer)
     EXPECT_EQ(next([] { AppUpdateController::instance()->update(true); }), "complete");
     EXPECT_THAT(browser.opened, ElementsAre(*AppUpdateController::instance()->currentAppUrl()));
 
+    // The forms lower-case what is typed; the stored address may have capitals.
+    User::activeUser()->email = "Anna.Lind@example.com";
     EXPECT_EQ(next([] {
                   ShareController::instance()->share(
                       {"Zoe@example.com", "anna.lind@example.com", "b@example.com"}, "Blades", "See this",

@@ -45,9 +45,8 @@ TEST(ResetController, StopsTheWorkClosesTheViewerAndBringsTheEditionsTextsBack)
     Resource::init({QVariantMap{{"key", "title"}, {"lang", "en"}, {"type", "string"}, {"value", "Server"}}});
     edition.ui.viewerOpen = true;
     ResetController::instance()->reset(ResetMode::UpdateFiles);
-    EXPECT_EQ(edition.ui.calls,
-              (QStringList{"menu bar cleared", "stopping updateFiles", "last search forgotten",
-                           "viewer closed", "complete updateFiles"}));
+    EXPECT_EQ(edition.ui.calls, (QStringList{"menu bar cleared", "stopping updateFiles", "viewer closed",
+                                             "complete updateFiles"}));
     EXPECT_EQ(Resource::string("title"), "Edition");
     EXPECT_EQ(ResetController::modeNamed("clearFiles"), ResetMode::ClearFiles);
     EXPECT_EQ(ResetController::modeNamed("other"), std::nullopt);

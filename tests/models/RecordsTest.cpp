@@ -38,6 +38,17 @@ TEST(PlainValue, TruthAndKeyLookupFollowTheScriptRules)
     EXPECT_EQ(plain::text(12.0), "12");
 }
 
+TEST(PlainValue, AFlagIsSetByTheNumberOneTheTextOneOrTrueAlone)
+{
+    const QVariant flags = parse(R"({"one": 1, "oneText": "1", "yes": true, "two": 2, "yesText": "true",
+        "spaced": " 1", "decimal": "1.0", "padded": "01", "zero": 0, "null": null, "object": {}, "list": [1]})");
+    for (const char* key : {"one", "oneText", "yes"})
+        EXPECT_TRUE(plain::isOne(flags.toMap().value(key))) << key;
+    for (const char* key :
+         {"two", "yesText", "spaced", "decimal", "padded", "zero", "null", "object", "list", "missing"})
+        EXPECT_FALSE(plain::isOne(flags.toMap().value(key))) << key;
+}
+
 TEST(SourceModel, ReadsWholeSecondsAndReducesToThem)
 {
     const struct

@@ -38,7 +38,7 @@ TEST_P(Acts, OrNamesItsScreen)
         {"desktop", "favorites#anything", false, "favoritesListScreen", {}},
         {"desktop", "changelog", false, "changeLogListScreen", {}},
         {"desktop", "changePassword", false, "changePasswordScreen", {}},
-        {"desktop", "editor", false, "editorScreen", {"last search forgotten"}},
+        {"desktop", "editor", false, "editorScreen", {}},
         {"desktop", "shareSimple", false, "calloutShareScreen", {}},
         {"desktop", "shareComplex", false, "shareScreen", {}},
         {"android-phone", "shareComplex", false, "phoneShareScreen", {}},

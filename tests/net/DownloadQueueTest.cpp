@@ -227,6 +227,39 @@ TEST(DownloadQueue, PausesWhileSuspendedOrOfflineAndFetchesTheInterruptedFileAga
     EXPECT_EQ(events.lastBytes.loaded, events.lastBytes.total);
 }
 
+TEST(DownloadQueue, APauseInTheMiddleOfAFileTakesItsBytesBackOutOfTheBytesLoaded)
+{
+    auto* reachability = new SimulatedReachability;
+    Downloads downloads(mobileFacts("samsung", "Android 14"), {.reachability = reachability});
+    downloads.loadLibrary();
+    // Two keys may name one file, which is fetched once.
+    QHash<QString, qint64> files;
+    for (const QVariant& record : downloads.fileRecords())
+        files.insert(nameOf(record.toMap()), record.toMap()["value"].toMap()["size"].toLongLong());
+    const qint64 declared = std::accumulate(files.cbegin(), files.cend(), qint64(0));
+    DownloadQueue* queue = DownloadQueue::instance();
+    QueueEvents events;
+    // The network goes the moment the first bytes of a file arrive, before the file is in place.
+    std::optional<ProgressState> atPause;
+    QObject::connect(queue, &DownloadQueue::bytesProgress, queue, [&](const ProgressState& bytes) {
+        if (!atPause && bytes.loaded > 0) {
+            atPause = bytes;
+            reachability->setKind(NetworkKind::Offline);
+        }
+    });
+    queue->loadResources(Resource::resources());
+    ASSERT_SOON(events.lines.contains("paused"));
+    ASSERT_TRUE(atPause);
+    EXPECT_GT(atPause->loaded, 0);
+    EXPECT_EQ(events.lastBytes.loaded, 0) << "No file was in place yet";
+
+    reachability->setKind(NetworkKind::MobileData);
+    ASSERT_SOON(events.ended());
+    EXPECT_EQ(events.lines.last(), "loadComplete " + QString("%1/%1").arg(downloads.fileRecords().size()));
+    EXPECT_EQ(events.lastBytes.loaded, double(declared));
+    EXPECT_EQ(events.lastBytes.total, double(declared)) << "The total never stretched to an overrun";
+}
+
 TEST(DownloadQueue, EndsAtOnceWhenOfflineAndKeepsTheStoredMap)
 {
     auto* reachability = new SimulatedReachability;

@@ -66,11 +66,6 @@ void RecordingUserInterface::clearMenuBar()
     calls.append("menu bar cleared");
 }
 
-void RecordingUserInterface::forgetLastSearch()
-{
-    calls.append("last search forgotten");
-}
-
 bool RecordingUserInterface::answerAlert()
 {
     if (openAlerts.empty())

@@ -25,7 +25,6 @@ public:
     bool isCalloutOpen() const override { return calloutOpen; }
     void runAction(const QString& actionText) override;
     void clearMenuBar() override;
-    void forgetLastSearch() override;
 
     /// Answers the oldest open alert; false when none is open.
     bool answerAlert();

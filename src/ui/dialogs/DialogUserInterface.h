@@ -26,7 +26,6 @@ public:
     bool isCalloutOpen() const override { return false; }
     void runAction(const QString& actionText) override;
     void clearMenuBar() override {}
-    void forgetLastSearch() override {}
 
     LoadingIndicatorDialog* loadingDialog() const { return _loadingDialog; }
 

@@ -176,7 +176,7 @@ void AShareScreen::focusField(QQuickItem* field)
 QString AShareScreen::titleText() const
 {
     const ContentPtr& shown = content();
-    return shown && shown->title ? Resource::string(*shown->title) : QString();
+    return shown ? shown->displayedTitle() : QString();
 }
 
 QString AShareScreen::titled(const QString& key) const

@@ -65,7 +65,7 @@ QString ChangeLogEntryRenderer::pathOf(const ChangeLogEntryModel& entry)
     if (const ContentPtr content = entry.id ? Content::withId(*entry.id) : nullptr) {
         if (!path.isEmpty())
             path += '|';
-        path += content->title ? Resource::string(*content->title) : QString();
+        path += content->displayedTitle();
     }
     return path;
 }

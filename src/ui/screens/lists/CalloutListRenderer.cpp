@@ -1,6 +1,5 @@
 #include "ui/screens/lists/CalloutListRenderer.h"
 
-#include "core/Resource.h"
 #include "core/Units.h"
 #include "ui/common/TextFormats.h"
 #include "ui/kit/ViewItem.h"
@@ -33,7 +32,7 @@ void CalloutListRenderer::takeContent()
 
 QString CalloutListRenderer::labelFor(const Content& content) const
 {
-    return content.title ? Resource::string(*content.title) : QString();
+    return content.displayedTitle();
 }
 
 void CalloutListRenderer::commitData()

@@ -120,7 +120,7 @@ void MixedContentListRenderer::commitData()
     if (_content) {
         const Content& content = *_content;
         const PresentationModel* model = content.dataAs<PresentationModel>();
-        _plainTitle = content.title ? Resource::string(*content.title) : QString();
+        _plainTitle = content.displayedTitle();
         QString title = _plainTitle.toHtmlEscaped();
         if (model && model->isCustom && model->date < model->modifiedDate)
             title = "<font color=\"" + uintToHexString(MODIFIED_TITLE_COLOR) + "\">" + title + "</font>";

@@ -133,9 +133,6 @@ bool Action::handleAction(const QString& action)
         hook();
 
     if (const auto screen = screensByName().constFind(name); screen != screensByName().constEnd()) {
-        // The editor opens on all presentations, not on the search it showed last.
-        if (name == EDITOR)
-            ui().forgetLastSearch();
         picked = *screen;
     } else if (name == UPDATE) {
         const DownloadQueue* downloads = DownloadQueue::instance();

@@ -1,7 +1,6 @@
 #include "ui/screens/navigators/CalloutNavigator.h"
 
 #include "core/Environment.h"
-#include "core/Resource.h"
 #include "core/Units.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/controls/KeyPriorities.h"
@@ -94,7 +93,7 @@ void CalloutNavigator::show()
     }
     _history.append(content);
     _header->setBackButtonVisible(_history.size() > 1);
-    _header->setTitle(content->title ? Resource::string(*content->title) : QString());
+    _header->setTitle(content->displayedTitle());
     relayout();
 }
 
