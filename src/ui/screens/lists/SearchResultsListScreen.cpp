@@ -44,7 +44,7 @@ void SearchResultsListScreen::onReachedStage()
             [this](const QString& mode) { requestLayoutChange(mode); });
     connect(_subHeader, &QQuickItem::implicitHeightChanged, this, [this] { invalidateSize(); });
     // The form's own close button closes the panel.
-    _shareScreen = SharePanel::make(this, SLOT(hideShareScreen()));
+    _shareScreen = SharePanel::make(this, [this] { hideShareScreen(); });
     if (Runtime* runtime = Runtime::instance(); runtime && Environment::isAndroid())
         _backKeyListener = runtime->keys().listen(KeyPriorities::FOLDER_NAVIGATOR, this,
                                                   [this](KeyEvent& event) { onKeyDown(event); });

@@ -46,11 +46,8 @@ public:
 
     /// Opens the panel for a content; another content replaces the one shown.
     void showShareScreen(const ContentPtr& content);
-
-public slots:
     void hideShareScreen();
 
-public:
 signals:
     void sharingChanged();
 
