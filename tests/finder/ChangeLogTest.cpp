@@ -15,6 +15,7 @@
 #include "ui/screens/finder/ChangeLogEntryScreen.h"
 #include "ui/screens/finder/ChangeLogListScreen.h"
 #include "ui/screens/navigators/CalloutNavigator.h"
+#include "ui/screens/navigators/FoldersMenuScreen.h"
 #include "ui/theme/ThemeImages.h"
 
 #include <QQuickWindow>
@@ -230,13 +231,15 @@ Led tapOn(SignedIn& app, const QString& id)
             ? qobject_cast<ChangeLogListScreen*>(app.showFullScreen(Content::createAction("changelog")))
             : openLog(app);
     Led led;
-    QObject::connect(screen, &ChangeLogListScreen::folderSelectionForced, screen,
-                     [&](const ContentPtr& folder) { led.selected = folder->id; });
+    FoldersMenuScreen::setForcedSelectedContent(nullptr);
     const QList<ChangeLogEntryRenderer*> rows = rowsOf(screen);
     if (rows.isEmpty())
         return led;
     app.scene->click(rows.first());
     app.settle();
+    // The next folder column to build its data selects what the tap chose ahead.
+    if (const ContentPtr& forced = FoldersMenuScreen::forcedSelectedContent())
+        led.selected = forced->id;
     if (!app.root.delegations.isEmpty())
         led.to = app.root.delegations.last().content->id;
     else if (!app.ui.calls.isEmpty() && app.ui.calls.last().startsWith("viewer"))

@@ -222,6 +222,47 @@ TEST(SearchResults, CountAllHitsWhileTheTypeFilterHidesSomeAndSortAsTheFilterSay
     EXPECT_EQ(titlesOf(screen->rows()).first(), titlesOf(oldestFirst).first());
 }
 
+TEST(SearchResults, AHitDeletedFromTheListStaysOutOfItAndOfTheCountWhenTheListIsBuiltAgain)
+{
+    ListsStage stage;
+    Content::create(QVariantMap{{"id", "custom_own"},
+                                {"pId", Content::CUSTOM_PRESENTATION_CONTENT_PARENT_ID},
+                                {"title", "Aaa my own"},
+                                {"type", "presentation"},
+                                {"tags", QVariantList{"breeze"}},
+                                {"data", QVariantMap{{"isCustom", 1}, {"slides", QVariantList{}}}}});
+    const ContentList hits = Content::withTags({"breeze"}).value_or(ContentList());
+    ASSERT_GE(hits.size(), 2);
+    ContentPtr result = Content::create();
+    result->type = Content::TYPE_SEARCH_RESULT;
+    result->data = hits;
+    auto* screen = stage.show<SearchResultsListScreen>(result);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(idsOf(renderersOf(screen->list())).first(), "custom_own");
+
+    stage.app.scene().click(itemNamed(renderersOf(screen->list()).first(), "ellipsisButton"));
+    stage.pass(500ms);
+    stage.app.scene().click(stage.app.scene().find<QQuickItem>("delete"));
+    stage.pass(500ms);
+    auto* ok = stage.app.scene().find<QQuickItem>("okButton");
+    ASSERT_TRUE(ok);
+    stage.app.scene().click(ok);
+    stage.pass(500ms);
+    EXPECT_TRUE(Content::withId("custom_own")->deleted);
+    EXPECT_FALSE(idsOf(renderersOf(screen->list())).contains("custom_own"));
+
+    // A filter change and the switch to rows build the list again from the search's hits.
+    const QString count = QString::number(hits.size() - 1);
+    Filter::instance()->setSortBy(Filter::SortBy::Title);
+    stage.pass(1s);
+    EXPECT_FALSE(titlesOf(screen->rows()).contains("custom_own"));
+    EXPECT_EQ(screen->rows().size(), hits.size() - 1);
+    EXPECT_TRUE(screen->title().contains(count)) << screen->title().toStdString();
+    screen->requestLayoutChange(ComplexContentListScreen::VIEW_MODE_LIST);
+    stage.pass(1s);
+    EXPECT_FALSE(titlesOf(screen->rows()).contains("custom_own"));
+}
+
 TEST(PhoneList, ListsSubFoldersAndContentsInTheirOwnRowsAndAnnouncesATappedOne)
 {
     ListsStage stage("android-phone");

@@ -8,6 +8,7 @@
 #include "ui/common/DragNotifier.h"
 #include "ui/controls/KeyPriorities.h"
 #include "ui/screens/base/IContentAreaScreen.h"
+#include "ui/screens/base/ISharePanel.h"
 #include "ui/screens/base/SubHeader.h"
 #include "ui/screens/navigators/Action.h"
 #include "ui/screens/navigators/ContentNavigator.h"
@@ -34,9 +35,15 @@ public:
 };
 
 /// The share form as the share module makes it: a screen that the user closes from its header.
-class PanelScreen : public AScreen
+class PanelScreen : public AScreen, public ISharePanel
 {
     Q_OBJECT
+
+public:
+    QMetaObject::Connection onCloseRequested(QObject* context, std::function<void()> closed) override
+    {
+        return connect(this, &PanelScreen::closeRequested, context, std::move(closed));
+    }
 
 signals:
     void closeRequested();

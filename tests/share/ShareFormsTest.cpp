@@ -2,6 +2,7 @@
 #include "core/Environment.h"
 #include "core/Resource.h"
 #include "core/Units.h"
+#include "core/User.h"
 #include "menus/SignedInStage.h"
 #include "support/Test.h"
 #include "ui/common/AnimatedCallout.h"
@@ -341,6 +342,16 @@ TEST(ShareForms, AttachmentNamesShowAsTheyAreNotAsMarkup)
     EXPECT_TRUE(panel->attachmentText().startsWith(QString("<font size=\"%1\">%2</font><br/><br/>")
                                                        .arg(Theme::defaultBigTextFormat()->size)
                                                        .arg(Resource::string("included_attachments"))));
+}
+
+TEST(ShareForms, TheSidePanelsCloseButtonIsNamedInTheUsersLanguage)
+{
+    Forms forms;
+    User::activeUser()->language = "de";
+    forms.show(new ShareScreen, Content::withId(BREEZE));
+    const QString name = forms.find("closeButton")->property("text").toString();
+    EXPECT_EQ(name, Resource::string("popup_button_close", QString("de")));
+    EXPECT_NE(name, Resource::string("popup_button_close", QString("en")));
 }
 
 TEST(ShareForms, ThePhoneFormSendsByItsKeysAndItsBackArrowFirstLeavesTheSuggestions)

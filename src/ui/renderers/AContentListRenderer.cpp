@@ -4,7 +4,6 @@
 #include "core/Resource.h"
 #include "core/Units.h"
 #include "core/UserInterface.h"
-#include "platform/system/LocaleFormat.h"
 #include "ui/controls/RichText.h"
 #include "ui/dialogs/ConfirmDialog.h"
 #include "ui/kit/Callout.h"
@@ -28,26 +27,6 @@ QColor resourceColor(const QString& key, double alpha)
     QColor color = QColor::fromRgb(Resource::color(key));
     color.setAlphaF(float(alpha));
     return color;
-}
-
-/// The date of a content's payload, when it has one, and its type word.
-std::pair<std::optional<double>, std::optional<QString>> dateAndType(const Content& content)
-{
-    const auto date = [](double value) { return std::isnan(value) ? std::nullopt : std::optional(value); };
-    if (const auto* presentation = content.dataAs<PresentationModel>())
-        return {date(presentation->date), "pptx"};
-    if (const auto* pdf = content.dataAs<PdfModel>())
-        return {date(pdf->date), "pdf"};
-    if (const auto* movie = content.dataAs<MovieModel>())
-        return {date(movie->date), "mp4"};
-    return {};
-}
-
-const LocaleFormat& dateFormatter()
-{
-    // The device's language, as the user reads dates everywhere else on it.
-    static const LocaleFormat format{QString()};
-    return format;
 }
 
 } // namespace
@@ -158,12 +137,9 @@ void AContentListRenderer::commitData()
                                                  smallSize, small ? small->color : 0);
             _titleHtml = RichText::translateMarkup(title);
 
-            const auto [date, type] = dateAndType(content);
-            std::optional<QString> shownDate;
-            if (date)
-                shownDate = dateFormatter().date(QDateTime::fromMSecsSinceEpoch(qint64(*date)));
+            const auto [date, type] = ContentItemText::dateAndType(content);
             const bool dateAlone = model && model->isCustom && date;
-            const QString line = ContentItemText::dateLine(shownDate, dateAlone ? std::nullopt : type);
+            const QString line = ContentItemText::dateLine(date, dateAlone ? std::nullopt : type);
             if (!line.isEmpty())
                 _subTitleHtml = RichText::translateMarkup(
                     ContentItemText::font(line, smallSize, Resource::color(DATE_LINE_COLOR)));

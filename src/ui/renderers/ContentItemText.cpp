@@ -1,13 +1,18 @@
 #include "ui/renderers/ContentItemText.h"
 
+#include "core/Content.h"
 #include "core/Units.h"
+#include "platform/system/LocaleFormat.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDateTime>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <cmath>
 
 namespace ContentItemText {
 
@@ -32,6 +37,28 @@ QString font(const QString& text, double size, quint32 color)
 {
     return QString("<font size=\"%1\" color=\"%2\">%3</font>")
         .arg(QString::number(size), uintToHexString(color), text.toHtmlEscaped());
+}
+
+const LocaleFormat& dates()
+{
+    static const LocaleFormat format{QString()};
+    return format;
+}
+
+std::pair<std::optional<QString>, std::optional<QString>> dateAndType(const Content& content)
+{
+    const auto date = [](double value) -> std::optional<QString> {
+        if (std::isnan(value))
+            return std::nullopt;
+        return dates().date(QDateTime::fromMSecsSinceEpoch(qint64(value)));
+    };
+    if (const auto* presentation = content.dataAs<PresentationModel>())
+        return {date(presentation->date), "pptx"};
+    if (const auto* pdf = content.dataAs<PdfModel>())
+        return {date(pdf->date), "pdf"};
+    if (const auto* movie = content.dataAs<MovieModel>())
+        return {date(movie->date), "mp4"};
+    return {};
 }
 
 QString dateLine(const std::optional<QString>& date, const std::optional<QString>& type)

@@ -3,7 +3,10 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
+class Content;
+class LocaleFormat;
 class QFont;
 
 struct TextFormat;
@@ -18,6 +21,13 @@ QString cut(const QString& text, int maxLength);
 
 /// `text` escaped in a font tag of that size and colour ("#" and lower-case hexadecimal digits).
 QString font(const QString& text, double size, quint32 color);
+
+/// Dates in the device's language, as the user reads them everywhere else on it.
+const LocaleFormat& dates();
+
+/// The date of a content's payload as `dates` writes it, and the payload's type word ("pptx", "pdf",
+/// "mp4"); neither for other contents, and no date where the payload has none.
+std::pair<std::optional<QString>, std::optional<QString>> dateAndType(const Content& content);
 
 /// The date and type line: "date | type", the date alone, or the type alone; empty when neither.
 QString dateLine(const std::optional<QString>& date, const std::optional<QString>& type);

@@ -39,8 +39,8 @@ QString ShareHeader::closeIconDown() const
 
 QString ShareHeader::closeLabel() const
 {
-    // Heard only through accessibility; the edition has no text of its own for it.
-    return "Close";
+    // Heard only through accessibility, in the user's language as the viewers' close button.
+    return Resource::string("popup_button_close");
 }
 
 qreal ShareHeader::paddingTop() const

@@ -17,6 +17,11 @@ void ShareScreen::headerClosed()
     emit closeRequested();
 }
 
+QMetaObject::Connection ShareScreen::onCloseRequested(QObject* context, std::function<void()> closed)
+{
+    return connect(this, &ShareScreen::closeRequested, context, std::move(closed));
+}
+
 void ShareScreen::fill()
 {
     hideRecipientList();

@@ -9,6 +9,7 @@
 #include "ui/kit/TypedListModel.h"
 #include "ui/screens/base/ShellRoot.h"
 #include "ui/screens/finder/ChangeLogEntryRenderer.h"
+#include "ui/screens/navigators/FoldersMenuScreen.h"
 #include "ui/theme/DesktopScrollBar.h"
 
 #include <QQmlComponent>
@@ -140,7 +141,7 @@ void ChangeLogListScreen::open(const ChangeLogEntryModel& entry)
     if (!content)
         return;
     if (forced)
-        emit folderSelectionForced(forced);
+        FoldersMenuScreen::setForcedSelectedContent(forced);
     if (Content::view(content)) {
         close();
         return;

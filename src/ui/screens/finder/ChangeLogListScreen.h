@@ -6,8 +6,9 @@
 
 /// The change log of the signed-in user in the user's language, newest entries as the server sent them,
 /// one `ChangeLogEntryRenderer` row each; a hint stands in for an empty log. A tap on an entry leads to
-/// the content it is about: its viewer, or the main area. Each time the list has arrived it notes the
-/// time of the user's look at the log, against which the menus mark newer entries.
+/// the content it is about: its viewer, or the main area; a sub-folder opens its parent, whose folder
+/// column then selects it. Each time the list has arrived it notes the time of the user's look at the
+/// log, against which the menus mark newer entries.
 ///
 /// On tablets and desktops it shows in a callout of its own width, at most as high as the stage less a
 /// margin; on phones it fills the content area.
@@ -49,8 +50,6 @@ public:
 
 signals:
     void entriesChanged();
-    /// The parent folder that the tap opens is to show this sub-folder selected in its folder column.
-    void folderSelectionForced(const ContentPtr& folder);
 
 protected:
     void onReachedStage() override;

@@ -7,8 +7,8 @@ Item {
     id: view
 
     required property CalloutContentListRenderer control
-    readonly property real padTop: control.px(25)
-    readonly property real padSide: control.px(35)
+    readonly property real padTop: control.paddingTop
+    readonly property real padSide: control.paddingSide
 
     anchors.fill: parent
     implicitWidth: padSide + label.implicitWidth + padSide + arrow.implicitWidth + padSide

@@ -1,8 +1,8 @@
 #include "ui/screens/lists/CalloutListRenderer.h"
 
-#include "core/Units.h"
 #include "ui/common/TextFormats.h"
 #include "ui/kit/ViewItem.h"
+#include "ui/theme/Theme.h"
 
 CalloutListRenderer::CalloutListRenderer(const QString& viewFile, QQuickItem* parent)
     : SimpleListRenderer(ViewItem::moduleFile("Kestrova.Screens.Lists", viewFile), parent)
@@ -20,9 +20,14 @@ QColor CalloutListRenderer::labelColor() const
     return TextFormats::look(_down ? DOWN_FORMAT : UP_FORMAT).color;
 }
 
-qreal CalloutListRenderer::px(double designPixels) const
+qreal CalloutListRenderer::paddingTop() const
 {
-    return dip(designPixels);
+    return Theme::paddingCalloutListRenderer().top();
+}
+
+qreal CalloutListRenderer::paddingSide() const
+{
+    return Theme::paddingCalloutListRenderer().left();
 }
 
 void CalloutListRenderer::takeContent()

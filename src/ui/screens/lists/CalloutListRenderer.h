@@ -19,6 +19,9 @@ class CalloutListRenderer : public SimpleListRenderer
     Q_PROPERTY(bool down READ isDown NOTIFY drawn)
     Q_PROPERTY(QFont labelFont READ labelFont NOTIFY drawn)
     Q_PROPERTY(QColor labelColor READ labelColor NOTIFY drawn)
+    /// Above and below the row's content, and at its sides and between its parts, from the theme.
+    Q_PROPERTY(qreal paddingTop READ paddingTop CONSTANT)
+    Q_PROPERTY(qreal paddingSide READ paddingSide CONSTANT)
 
 public:
     static constexpr auto UP_FORMAT = "callout_list_button_up";
@@ -29,9 +32,8 @@ public:
     bool isDown() const { return _down; }
     QFont labelFont() const;
     QColor labelColor() const;
-
-    /// Design pixels in screen pixels, for the view.
-    Q_INVOKABLE qreal px(double designPixels) const;
+    qreal paddingTop() const;
+    qreal paddingSide() const;
 
 signals:
     void drawn();

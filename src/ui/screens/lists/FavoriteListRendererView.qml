@@ -8,8 +8,8 @@ Item {
     id: view
 
     required property FavoriteListRenderer control
-    readonly property real padTop: control.px(25)
-    readonly property real padSide: control.px(35)
+    readonly property real padTop: control.paddingTop
+    readonly property real padSide: control.paddingSide
     readonly property real textX: padSide + control.iconWidth + padSide
 
     anchors.fill: parent

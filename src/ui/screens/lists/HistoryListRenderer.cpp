@@ -8,17 +8,6 @@
 
 #include <cmath>
 
-namespace {
-
-const LocaleFormat& dateFormatter()
-{
-    // One for every row, in the device's language.
-    static const LocaleFormat format{QString()};
-    return format;
-}
-
-} // namespace
-
 HistoryListRenderer::HistoryListRenderer(QQuickItem* parent)
     : CalloutListRenderer("HistoryListRendererView.qml", parent)
 {}
@@ -58,7 +47,8 @@ void HistoryListRenderer::commitData()
         if (shown->img && !shown->img->isEmpty())
             _imageSource = Cache::getFileUrlByResKey(*shown->img).value_or(QString());
         if (shown->title)
-            _date = dateFormatter().dateTime(QDateTime::fromMSecsSinceEpoch(qint64(shown->historyTime)));
+            _date =
+                ContentItemText::dates().dateTime(QDateTime::fromMSecsSinceEpoch(qint64(shown->historyTime)));
     }
     CalloutListRenderer::commitData();
 }

@@ -3,10 +3,10 @@
 #include "core/Cache.h"
 #include "core/Resource.h"
 #include "core/Units.h"
-#include "platform/system/LocaleFormat.h"
 #include "ui/controls/RichText.h"
 #include "ui/kit/ViewItem.h"
 #include "ui/renderers/ContentItemText.h"
+#include "ui/theme/Theme.h"
 
 #include <QMouseEvent>
 #include <QTouchEvent>
@@ -22,26 +22,6 @@ QColor resourceColor(const QString& key, double alpha)
     QColor color = QColor::fromRgb(Resource::color(key));
     color.setAlphaF(float(alpha));
     return color;
-}
-
-const LocaleFormat& dateFormatter()
-{
-    // The device's language.
-    static const LocaleFormat format{QString()};
-    return format;
-}
-
-/// The date and the type word of a content row; a web link has neither.
-std::pair<std::optional<double>, std::optional<QString>> dateAndType(const Content& content)
-{
-    const auto date = [](double value) { return std::isnan(value) ? std::nullopt : std::optional(value); };
-    if (const auto* presentation = content.dataAs<PresentationModel>())
-        return {date(presentation->date), "pptx"};
-    if (const auto* pdf = content.dataAs<PdfModel>())
-        return {date(pdf->date), "pdf"};
-    if (const auto* movie = content.dataAs<MovieModel>())
-        return {date(movie->date), "mp4"};
-    return {};
 }
 
 } // namespace
@@ -73,9 +53,29 @@ QColor MixedContentListRenderer::hoverColor() const
     return resourceColor(HOVER_COLOR, HOVER_ALPHA);
 }
 
-qreal MixedContentListRenderer::px(double designPixels) const
+qreal MixedContentListRenderer::thumbRowHeight() const
 {
-    return dip(designPixels);
+    return dip(THUMB_ASPECT * THUMB_WIDTH + SEPARATOR_HEIGHT);
+}
+
+qreal MixedContentListRenderer::folderRowHeight() const
+{
+    return dip(FOLDER_ROW_HEIGHT);
+}
+
+qreal MixedContentListRenderer::separatorHeight() const
+{
+    return dip(SEPARATOR_HEIGHT);
+}
+
+qreal MixedContentListRenderer::padding() const
+{
+    return Theme::paddingMixedContentListRenderer().right();
+}
+
+qreal MixedContentListRenderer::gap() const
+{
+    return Theme::paddingMixedContentListRenderer().hgap();
 }
 
 qreal MixedContentListRenderer::thumbWidth() const
@@ -126,12 +126,8 @@ void MixedContentListRenderer::commitData()
             title = "<font color=\"" + uintToHexString(MODIFIED_TITLE_COLOR) + "\">" + title + "</font>";
         _titleHtml = RichText::translateMarkup(title);
         if (_contentRow) {
-            const auto [date, type] = dateAndType(content);
-            QString line =
-                date ? dateFormatter().date(QDateTime::fromMSecsSinceEpoch(qint64(*date))) : QString();
-            if (type)
-                line += " | " + *type;
-            _subTitleHtml = line.toHtmlEscaped();
+            const auto [date, type] = ContentItemText::dateAndType(content);
+            _subTitleHtml = ContentItemText::dateLine(date, type).toHtmlEscaped();
             _shareVisible = content.share;
             _favorite = content.favorite();
             _attachmentVisible = content.attachment && !content.attachment->isEmpty();

@@ -11,7 +11,9 @@
 /// A row of the phone's content lists, in one of two kinds that the list picks by the content's type
 /// (`factoryId`): a content row ("contentRenderer": presentations, PDFs, movies and web links) with its
 /// thumbnail, title, date and type line, share button, favourite toggle and attachment marker; or a
-/// folder row ("folderRenderer": folders and everything else) with its icon, title and arrow.
+/// folder row ("folderRenderer": folders and everything else) with its icon, title and arrow. One class
+/// serves both kinds because the list reuses its rows: a row that gets a content of the other kind turns
+/// into that kind.
 ///
 /// Pictures wait until the list screen has arrived (`allowImageCreation`), then fade in. A favourite
 /// toggled here is stored 100 ms after its last change; a row that gets another content or goes before
@@ -36,6 +38,16 @@ class MixedContentListRenderer : public SimpleListRenderer, public IDeferredImag
     Q_PROPERTY(QColor thumbBackgroundColor READ thumbBackgroundColor NOTIFY drawn)
     Q_PROPERTY(qreal thumbWidth READ thumbWidth CONSTANT)
     Q_PROPERTY(qreal iconWidth READ iconWidth CONSTANT)
+    /// The height that a content row's thumbnail asks for, and a folder row's height.
+    Q_PROPERTY(qreal thumbRowHeight READ thumbRowHeight CONSTANT)
+    Q_PROPERTY(qreal folderRowHeight READ folderRowHeight CONSTANT)
+    /// The line below each row, which the hover and the picture leave free.
+    Q_PROPERTY(qreal separatorHeight READ separatorHeight CONSTANT)
+    /// To the row's edges, and between its elements, from the theme.
+    Q_PROPERTY(qreal padding READ padding CONSTANT)
+    Q_PROPERTY(qreal gap READ gap CONSTANT)
+    /// Around the picture: the thumbnail of a content row, the icon of a folder row.
+    Q_PROPERTY(qreal pictureMargin READ pictureMargin NOTIFY drawn)
 
 public:
     static constexpr auto CONTENT_RENDERER = "contentRenderer";
@@ -44,6 +56,9 @@ public:
     static constexpr double THUMB_WIDTH = 192;
     static constexpr double FOLDER_THUMB_WIDTH = 96;
     static constexpr double FOLDER_ROW_HEIGHT = 140;
+    static constexpr double SEPARATOR_HEIGHT = 2;
+    /// A thumbnail's height to its width.
+    static constexpr double THUMB_ASPECT = 0.75;
     static constexpr Clock::Duration FAVORITE_WRITE_DELAY = 100ms;
     static constexpr Clock::Duration IMAGE_FADE = 250ms;
     static constexpr quint32 MODIFIED_TITLE_COLOR = 0xff0000;
@@ -71,9 +86,12 @@ public:
     const QColor& thumbBackgroundColor() const { return _thumbBackground; }
     qreal thumbWidth() const;
     qreal iconWidth() const;
-
-    /// Design pixels in screen pixels, for the view.
-    Q_INVOKABLE qreal px(double designPixels) const;
+    qreal thumbRowHeight() const;
+    qreal folderRowHeight() const;
+    qreal separatorHeight() const;
+    qreal padding() const;
+    qreal gap() const;
+    qreal pictureMargin() const { return _contentRow ? gap() : padding(); }
 
     /// The favourite toggle was tapped into that state.
     Q_INVOKABLE void onFavoriteButtonChange(bool favorite);

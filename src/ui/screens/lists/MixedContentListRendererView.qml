@@ -10,17 +10,17 @@ Item {
 
     required property MixedContentListRenderer control
     readonly property bool contentRow: control.contentRow
-    readonly property real pad: view.control.px(20)
-    readonly property real gap: view.control.px(10)
+    readonly property real pad: view.control.padding
+    readonly property real gap: view.control.gap
     readonly property real buttonsWidth: Math.max(shareBtn.width, favoriteBtn.width)
     readonly property real pictureWidth: contentRow ? control.thumbWidth : control.iconWidth
 
     anchors.fill: parent
     implicitHeight: contentRow
-                    ? Math.max(0.75 * view.control.thumbWidth + view.control.px(2),
+                    ? Math.max(view.control.thumbRowHeight,
                                2 * pad + titleTf.implicitHeight + subTitleTf.implicitHeight,
                                2 * pad + shareBtn.height + gap + favoriteBtn.height)
-                    : view.control.px(140)
+                    : view.control.folderRowHeight
 
     ToggleButton {
         objectName: "skin"
@@ -33,7 +33,7 @@ Item {
     Rectangle {
         objectName: "hover"
         width: view.width
-        height: view.height - view.control.px(2)
+        height: view.height - view.control.separatorHeight
         color: view.control.hoverColor
         visible: view.control.down
     }
@@ -41,7 +41,7 @@ Item {
     Rectangle {
         objectName: "thumbBg"
         width: view.pictureWidth
-        height: view.height - view.control.px(2)
+        height: view.height - view.control.separatorHeight
         color: view.control.thumbBackgroundColor
         visible: view.contentRow
     }
@@ -49,11 +49,11 @@ Item {
     Image {
         id: thumb
         objectName: "thumb"
-        readonly property real margin: view.control.px(view.contentRow ? 10 : 20)
+        readonly property real margin: view.control.pictureMargin
         x: margin
         y: margin
         width: Math.max(0, view.pictureWidth - 2 * margin)
-        height: Math.max(0, view.height - view.control.px(2) - 2 * margin)
+        height: Math.max(0, view.height - view.control.separatorHeight - 2 * margin)
         sourceSize.width: width
         sourceSize.height: height
         fillMode: Image.PreserveAspectFit

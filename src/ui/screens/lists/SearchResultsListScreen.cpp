@@ -11,6 +11,8 @@
 #include "ui/screens/base/SubHeader.h"
 #include "ui/screens/navigators/SharePanel.h"
 
+#include <algorithm>
+
 SearchResultsListScreen::SearchResultsListScreen(QQuickItem* parent)
     : ComplexContentListScreen(parent)
 {}
@@ -42,7 +44,7 @@ void SearchResultsListScreen::onReachedStage()
             [this](const QString& mode) { requestLayoutChange(mode); });
     connect(_subHeader, &QQuickItem::implicitHeightChanged, this, [this] { invalidateSize(); });
     // The form's own close button closes the panel.
-    _shareScreen = SharePanel::make(this, SLOT(hideShareScreen()));
+    _shareScreen = SharePanel::make(this, [this] { hideShareScreen(); });
     if (Runtime* runtime = Runtime::instance(); runtime && Environment::isAndroid())
         _backKeyListener = runtime->keys().listen(KeyPriorities::FOLDER_NAVIGATOR, this,
                                                   [this](KeyEvent& event) { onKeyDown(event); });
@@ -54,8 +56,9 @@ ContentList SearchResultsListScreen::listContents() const
         return {};
     const Filter* filter = Filter::instance();
     ContentList kept;
+    // A hit deleted from this list since the search stays out of every later rebuild.
     for (const ContentPtr& hit : *_searchResults)
-        if (!filter->types() || (hit->type && filter->types()->contains(*hit->type)))
+        if (!hit->deleted && (!filter->types() || (hit->type && filter->types()->contains(*hit->type))))
             kept.append(hit);
     const auto sortBy = filter->sortBy();
     const auto sortDir = filter->sortDir();
@@ -79,7 +82,10 @@ QAbstractItemModel* SearchResultsListScreen::createDataProvider()
 void SearchResultsListScreen::commitData()
 {
     ComplexContentListScreen::commitData();
-    const qsizetype count = _searchResults ? _searchResults->size() : 0;
+    const auto count =
+        _searchResults
+            ? std::ranges::count_if(*_searchResults, [](const ContentPtr& hit) { return !hit->deleted; })
+            : 0;
     _title = Resource::string("sub_header_title_search_result").replace("{0}", QString::number(count));
     if (_subHeader)
         _subHeader->setTitle(_title);

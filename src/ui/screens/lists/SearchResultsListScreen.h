@@ -32,9 +32,9 @@ public:
     ~SearchResultsListScreen() override;
 
     void setContent(ContentPtr content) override;
-    /// The search's hits, before the type filter; none without a search result.
+    /// The search's hits, before the type filter and deleted ones too; none without a search result.
     const std::optional<ContentList>& searchResults() const { return _searchResults; }
-    /// The sub header's title: the number of all hits.
+    /// The sub header's title: the number of all hits that are not deleted.
     const QString& title() const { return _title; }
 
     bool isSharing() const { return _isSharing; }
@@ -46,11 +46,8 @@ public:
 
     /// Opens the panel for a content; another content replaces the one shown.
     void showShareScreen(const ContentPtr& content);
-
-public slots:
     void hideShareScreen();
 
-public:
 signals:
     void sharingChanged();
 

@@ -54,8 +54,8 @@ QString CalloutHeader::backLabel() const
 
 QString CalloutHeader::closeLabel() const
 {
-    // Heard only through accessibility; the edition has no text of its own for it.
-    return "Close";
+    // Heard only through accessibility, in the user's language as the viewers' close button.
+    return Resource::string("popup_button_close");
 }
 
 qreal CalloutHeader::paddingTop() const

@@ -24,7 +24,7 @@ FolderAndContentNavigatorScreen::FolderAndContentNavigatorScreen(QQuickItem* par
             &FolderAndContentNavigatorScreen::showShareScreen);
 
     // Made once and kept: closed, it lies beyond the right edge, which the screen clips.
-    _shareScreen = SharePanel::make(this, SLOT(onShareScreenClosed()));
+    _shareScreen = SharePanel::make(this, [this] { hideShareScreen(); });
 
     // iOS and the desktops have no Back key.
     if (!Environment::isIos() && !Environment::isDesktop())

@@ -57,9 +57,6 @@ protected:
     void onBack() override;
     void onRequestLayoutChange(const QString& layout) override;
 
-private slots:
-    void onShareScreenClosed() { hideShareScreen(); }
-
 private:
     void onBackKey(KeyEvent& event);
     void onFolderPicked(const ContentPtr& folder);

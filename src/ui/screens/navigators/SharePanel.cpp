@@ -1,10 +1,11 @@
 #include "ui/screens/navigators/SharePanel.h"
 
 #include "ui/screens/base/AScreen.h"
+#include "ui/screens/base/ISharePanel.h"
 #include "ui/screens/navigators/Action.h"
 #include "ui/screens/navigators/ScreenCatalogue.h"
 
-AScreen* SharePanel::make(QQuickItem* host, const char* closeSlot)
+AScreen* SharePanel::make(QQuickItem* host, std::function<void()> closed)
 {
     if (!ScreenCatalogue::contains(Action::SHARE_SCREEN))
         return nullptr;
@@ -13,8 +14,7 @@ AScreen* SharePanel::make(QQuickItem* host, const char* closeSlot)
     panel->setParent(host);
     panel->setParentItem(host);
     panel->setVisible(false);
-    const QByteArray signal = QMetaObject::normalizedSignature(CLOSE_SIGNAL);
-    if (panel->metaObject()->indexOfSignal(signal.constData()) >= 0)
-        QObject::connect(panel, QByteArray("2" + signal).constData(), host, closeSlot);
+    if (auto* form = dynamic_cast<ISharePanel*>(panel))
+        form->onCloseRequested(host, std::move(closed));
     return panel;
 }
