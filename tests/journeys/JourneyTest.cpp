@@ -210,8 +210,8 @@ struct Trip
         Callout* callout = nullptr;
         ASSERT_TRUE(waitUntil(
             [&] { return (callout = KRV::instance()->activeCallout()) && callout->isOpen(); }, 10s));
-        tap(shown("searchField", callout));
-        app->scene->type(term);
+        // The field may hold the last search; the user types over it.
+        retype(shown("searchField", callout), term);
         app->scene->key(Qt::Key_Return);
         ASSERT_TRUE(waitUntil([] { return KRV::instance()->activeCallout() == nullptr; }, 10s));
     }
@@ -293,6 +293,10 @@ struct Trip
         }
         QQuickItem* recipients = shown("recipientField");
         ASSERT_TRUE(recipients);
+        // The side panel gives the field the keyboard; the phone's form waits for a tap, which brings the
+        // soft keyboard up.
+        if (phone)
+            tap(recipients);
         ASSERT_TRUE(waitUntil([&] { return recipients->hasActiveFocus(); }, 10s));
         shot("share");
         app->scene->type(to);
@@ -334,9 +338,7 @@ struct Trip
             tap(rowOf("MixedContentListRenderer", "action_logout"));
         } else {
             tap(rowOf("HeaderMenuRenderer", "settings"));
-            settle(1s);
-            shot("settings");
-            tap(rowOf("ContentGridListRenderer", "action_logout"));
+            tap(rowOf("CalloutContentListRenderer", "action_logout"));
         }
         answer<ConfirmDialog>("okButton");
         ASSERT_TRUE(waitUntil([&] { return app->loginDialog() && !KRV::instance()->contentReady(); }, 10s));
