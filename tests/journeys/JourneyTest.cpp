@@ -305,6 +305,11 @@ struct Trip
         tap(shown("shareButton"));
         answer<AlertDialog>("okButton");
         EXPECT_FALSE(ShareController::instance()->isLoading());
+        // The phone's form stays until its back arrow leads to the shared content's folder.
+        if (phone) {
+            tap(shown("navigationButton", KRV::instance()->phoneHeader()));
+            ASSERT_TRUE(rowOf(contentRows(), id));
+        }
     }
 
     /// Opens one of the lists of the header menu, or of the phone's menu drawer.
