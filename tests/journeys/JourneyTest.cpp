@@ -312,11 +312,22 @@ struct Trip
         }
     }
 
+    /// Opens the phone's menu drawer by the header's button, which is a back arrow below the top level.
+    void openDrawer()
+    {
+        PhoneHeader* header = KRV::instance()->phoneHeader();
+        for (int up = 0; up < 5 && header->isBackButtonVisible(); ++up) {
+            tap(shown("navigationButton", header));
+            settle(500ms);
+        }
+        tap(shown("navigationButton", header));
+    }
+
     /// Opens one of the lists of the header menu, or of the phone's menu drawer.
     void openMenuEntry(const QString& id)
     {
         if (phone) {
-            tap(shown("navigationButton", KRV::instance()->phoneHeader()));
+            openDrawer();
             tap(rowOf("PhoneMainMenuRenderer", id));
         } else {
             tap(rowOf("HeaderMenuRenderer", id));
@@ -338,7 +349,7 @@ struct Trip
     void signOut()
     {
         if (phone) {
-            tap(shown("navigationButton", KRV::instance()->phoneHeader()));
+            openDrawer();
             tap(rowOf("PhoneMainMenuRenderer", "settings"));
             tap(rowOf("MixedContentListRenderer", "action_logout"));
         } else {
