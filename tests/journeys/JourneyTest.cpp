@@ -165,6 +165,9 @@ struct Trip
 
     /// The kind of renderer that lists a folder's contents in the main area.
     const char* contentRows() const { return phone ? "MixedContentListRenderer" : "ContentRowListRenderer"; }
+    /// The rows of the favourites and of the history: screens of the phone's own, a tablet's callouts.
+    const char* favouriteRows() const { return phone ? "MixedContentListRenderer" : "FavoriteListRenderer"; }
+    const char* historyRows() const { return phone ? "MixedContentListRenderer" : "HistoryListRenderer"; }
 
     /// Goes down to the turbines by the menus, and sees their contents as rows.
     void openTurbines()
@@ -323,22 +326,32 @@ struct Trip
         tap(shown("navigationButton", header));
     }
 
+    /// Taps the drawer's entry, and sees the drawer slide away from over what the entry shows.
+    void tapInDrawer(const QString& id)
+    {
+        tap(rowOf("PhoneMainMenuRenderer", id));
+        KRV* root = KRV::instance();
+        EXPECT_TRUE(waitUntil([&] { return !inSight(root->leftDrawer()) && !root->isMoving(); }, 10s))
+            << "The drawer stayed over the screen";
+    }
+
     /// Opens one of the lists of the header menu, or of the phone's menu drawer.
     void openMenuEntry(const QString& id)
     {
         if (phone) {
             openDrawer();
-            tap(rowOf("PhoneMainMenuRenderer", id));
+            tapInDrawer(id);
         } else {
             tap(rowOf("HeaderMenuRenderer", id));
         }
     }
 
-    /// Closes what the menu entry opened: a tablet's callout, or goes back on a phone.
+    /// Closes what the menu entry opened: a tablet's callout; on a phone, the drawer's "Home" leads back.
     void closeMenuEntry()
     {
         if (phone) {
-            tap(shown("navigationButton", KRV::instance()->phoneHeader()));
+            openDrawer();
+            tapInDrawer(Content::MAIN_MENU_CONTENT_PARENT_ID);
         } else {
             tap(shown("closeButton", KRV::instance()->activeCallout()));
             ASSERT_TRUE(waitUntil([] { return KRV::instance()->activeCallout() == nullptr; }, 10s));
@@ -350,7 +363,7 @@ struct Trip
     {
         if (phone) {
             openDrawer();
-            tap(rowOf("PhoneMainMenuRenderer", "settings"));
+            tapInDrawer("settings");
             tap(rowOf("MixedContentListRenderer", "action_logout"));
         } else {
             tap(rowOf("HeaderMenuRenderer", "settings"));
@@ -443,18 +456,18 @@ TEST_P(Journey, SignInBrowseSearchPresentMarkShareThenFindItAllAgainOfflineAndSi
     trip.openTurbines();
     EXPECT_TRUE(trip.favouriteMarker(BREEZE)->property("checked").toBool());
     trip.openMenuEntry("action_favorites");
-    EXPECT_TRUE(shows("FavoriteListRenderer", QStringList({BREEZE})));
+    EXPECT_TRUE(shows(trip.favouriteRows(), QStringList({BREEZE})));
     trip.shot("favourites");
 
     // The presentation opens offline from the favourites and shows its slide.
-    trip.present(rowOf("FavoriteListRenderer", BREEZE));
+    trip.present(rowOf(trip.favouriteRows(), BREEZE));
     trip.closePresentation();
     if (KRV::instance()->activeCallout())
         trip.closeMenuEntry();
 
     // The history lists what was opened; the search finds the same.
     trip.openMenuEntry("action_history");
-    EXPECT_TRUE(shows("HistoryListRenderer", QStringList({BREEZE})));
+    EXPECT_TRUE(shows(trip.historyRows(), QStringList({BREEZE})));
     trip.shot("history");
     trip.closeMenuEntry();
     trip.openTurbines();
