@@ -2,6 +2,7 @@
 #include "core/Environment.h"
 #include "core/UserInterface.h"
 #include "shell/ShellApp.h"
+#include "shell/Sight.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
 #include "support/Wait.h"
@@ -25,71 +26,6 @@
 #include <QTest>
 
 namespace {
-
-/// Whether the user sees the item: shown, not faded out, its centre in the window.
-bool inSight(const QQuickItem* item)
-{
-    if (!item || !item->isVisible() || !item->window())
-        return false;
-    qreal opacity = 1;
-    for (const QQuickItem* up = item; up; up = up->parentItem())
-        opacity *= up->opacity();
-    if (opacity <= 0.5)
-        return false;
-    const QRectF box = item->mapRectToScene(item->boundingRect());
-    return box.width() > 0 && box.height() > 0
-           && QRectF(QPointF(), item->window()->size()).contains(box.center());
-}
-
-void collect(QQuickItem* item, const std::function<bool(QQuickItem*)>& wanted, QList<QQuickItem*>& found)
-{
-    for (QQuickItem* child : item->childItems()) {
-        if (wanted(child) && inSight(child))
-            found.append(child);
-        collect(child, wanted, found);
-    }
-}
-
-QQuickItem* stage()
-{
-    return KRV::instance()->window()->contentItem();
-}
-
-/// The first item in sight under `under` that `wanted` accepts, once there is one.
-QQuickItem* seen(const std::function<bool(QQuickItem*)>& wanted, const std::string& what,
-                 QQuickItem* under = nullptr)
-{
-    QQuickItem* found = nullptr;
-    const bool ok = waitUntil(
-        [&] {
-            QList<QQuickItem*> all;
-            collect(under ? under : stage(), wanted, all);
-            found = all.value(0);
-            return found != nullptr;
-        },
-        10s);
-    if (!ok)
-        ADD_FAILURE() << "No " << what << " in sight";
-    return found;
-}
-
-QQuickItem* named(const QString& objectName, QQuickItem* under = nullptr)
-{
-    return seen([&](QQuickItem* item) { return item->objectName() == objectName; }, objectName.toStdString(),
-                under);
-}
-
-/// The renderer of that class whose item is the content of that id.
-QQuickItem* rowOf(const char* className, const QString& id)
-{
-    return seen(
-        [&](QQuickItem* item) {
-            const auto* renderer = qobject_cast<ItemRenderer*>(item);
-            const ContentPtr content = renderer ? renderer->item().value<ContentPtr>() : nullptr;
-            return renderer && renderer->inherits(className) && content && content->id == id;
-        },
-        std::string(className) + " of " + id.toStdString());
-}
 
 /// The renderer of that class at that index.
 QQuickItem* rendererAt(const char* className, int index)
@@ -132,7 +68,7 @@ struct Journey
         if (waitUntil([&] { return app.topDialog() != nullptr; }, 1s))
             answer("okButton");
         if (QQuickItem* start = KRV::instance()->startScreen()) {
-            tap(named("headerImage", start));
+            tap(shown("headerImage", start));
             if (!waitUntil([] { return KRV::instance()->startScreen() == nullptr; }, 10s)) {
                 ADD_FAILURE() << "start screen";
                 return false;
@@ -294,7 +230,7 @@ TEST_P(EditorJourney, AssembleSaveReopenEditCopyDeleteAndUpload)
 
         // The editor, from the add button of a folder's bar.
         journey.tap(rowOf("MainMenuRenderer", "toolbox"));
-        journey.tap(named("addButton"));
+        journey.tap(shown("addButton"));
         ASSERT_TRUE(waitUntil([&] { return journey.editor() != nullptr; }, 10s));
         EditorScreen* editor = journey.editor();
         EXPECT_FALSE(editor->saveRequired());
@@ -318,23 +254,23 @@ TEST_P(EditorJourney, AssembleSaveReopenEditCopyDeleteAndUpload)
         // That slide moves to the end, and the pitch's last slide goes into the trash.
         journey.drag(rendererAt("SlideListRenderer", 0), journey.gridEnd());
         EXPECT_EQ(journey.gridThumbs().last(), "thumb_slide_breeze_2");
-        journey.drag(rendererAt("SlideListRenderer", 3), QuickScene::pointIn(named("trashButton")));
+        journey.drag(rendererAt("SlideListRenderer", 3), QuickScene::pointIn(shown("trashButton")));
         EXPECT_EQ(journey.gridThumbs(),
                   QStringList({"thumb_slide_pitch_1", "thumb_slide_pitch_2", "thumb_slide_pitch_3",
                                "thumb_movie", "thumb_slide_breeze_2"}))
             << journey.gridThumbs().join(",").toStdString();
 
         // A title, and the customer's name in the placeholder list.
-        journey.type(named("titleInput", editor->editorHeader()), "Nordhof visit");
-        journey.tap(named("requestMoreButton", editor->editorHeader()));
+        journey.type(shown("titleInput", editor->editorHeader()), "Nordhof visit");
+        journey.tap(shown("requestMoreButton", editor->editorHeader()));
         settle(EditorScreen::PLACEHOLDER_EDITOR_TIME + 200ms);
         ASSERT_TRUE(editor->isPlaceholderEditorOpen());
-        journey.type(named("input", rendererAt("EditorPlaceholderListRenderer", 1)), value);
+        journey.type(shown("input", rendererAt("EditorPlaceholderListRenderer", 1)), value);
         EXPECT_EQ(editor->plainReplacements().value(1).value, value);
         journey.app.scene->keepScreenshot("editor-placeholders-" + device);
 
         // Saved, it stands among the custom presentations.
-        journey.tap(named("saveButton"));
+        journey.tap(shown("saveButton"));
         savedId = editor->customContentId();
         journey.answer("okButton");
         ASSERT_TRUE(waitUntil([&] { return journey.editor() == nullptr; }, 10s));
@@ -356,31 +292,31 @@ TEST_P(EditorJourney, AssembleSaveReopenEditCopyDeleteAndUpload)
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->pId, "-2");
         journey.tap(rowOf("MainMenuRenderer", "-2"));
-        journey.tap(named("ellipsisButton", rowOf("ContentGridListRenderer", savedId)));
-        journey.tap(named("edit"));
+        journey.tap(shown("ellipsisButton", rowOf("ContentGridListRenderer", savedId)));
+        journey.tap(shown("edit"));
         ASSERT_TRUE(waitUntil([&] { return journey.editor() != nullptr; }, 10s));
         EXPECT_EQ(journey.editor()->customContentId(), savedId);
         EXPECT_EQ(journey.editor()->editorHeader()->title(), "Nordhof visit");
         EXPECT_EQ(journey.editor()->plainReplacements().value(1).value, value);
-        journey.type(named("subTitleInput"), "farm");
-        journey.tap(named("saveButton"));
+        journey.type(shown("subTitleInput"), "farm");
+        journey.tap(shown("saveButton"));
         journey.answer("okButton");
         ASSERT_TRUE(waitUntil([&] { return journey.editor() == nullptr; }, 10s));
         ASSERT_TRUE(Content::withId(savedId));
         EXPECT_EQ(Content::withId(savedId)->dataAs<PresentationModel>()->title, "farm");
 
-        journey.tap(named("ellipsisButton", rowOf("ContentGridListRenderer", savedId)));
-        journey.tap(named("copy"));
+        journey.tap(shown("ellipsisButton", rowOf("ContentGridListRenderer", savedId)));
+        journey.tap(shown("copy"));
         ASSERT_TRUE(waitUntil([&] { return journey.editor() != nullptr; }, 10s));
         journey.answer("okButton");
         copyId = journey.editor()->customContentId();
         EXPECT_NE(copyId, savedId);
-        journey.tap(named("saveButton"));
+        journey.tap(shown("saveButton"));
         journey.answer("okButton");
         ASSERT_TRUE(waitUntil([&] { return journey.editor() == nullptr; }, 10s));
         ASSERT_TRUE(Content::withId(copyId));
-        journey.tap(named("ellipsisButton", rowOf("ContentGridListRenderer", copyId)));
-        journey.tap(named("delete"));
+        journey.tap(shown("ellipsisButton", rowOf("ContentGridListRenderer", copyId)));
+        journey.tap(shown("delete"));
         journey.answer("okButton");
         EXPECT_TRUE(waitUntil([&] { return Content::withId(copyId)->deleted; }, 10s));
     }

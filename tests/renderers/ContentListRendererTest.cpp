@@ -204,6 +204,34 @@ TEST(ContentListRenderer, AFavouriteIsStoredOnceAfterTheLastTapAndEveryItemOfItS
     EXPECT_EQ(model.selectedIndex(), -1);
 }
 
+TEST(ContentListRenderer, TheEllipsisAndTheFavouriteToggleEachTakeTheTapsAtTheirOwnCentreInRowsAndTiles)
+{
+    ContentLibrary library;
+    Environment::config().useShare = true;
+    library.build({contentItem("deck", {{"type", "presentation"}, {"share", 1}})});
+    ContentListModel model;
+    model.setItems(contentsOf({"deck"}));
+    for (const bool tiles : {false, true}) {
+        SCOPED_TRACE(tiles ? "tiles" : "rows");
+        AContentListRenderer* renderer =
+            ContentLibrary::renderers(library.showList(model, tiles, {700, 400})).value(0);
+        ASSERT_TRUE(renderer);
+        library.app.advance(1s);
+        const bool before = Content::withId("deck")->favorite();
+
+        library.app.scene().click(element(renderer, "favoriteButton"));
+        library.app.advance(AContentListRenderer::FAVORITE_WRITE_DELAY);
+        EXPECT_NE(Content::withId("deck")->favorite(), before);
+        EXPECT_FALSE(renderer->isActionsOpen());
+
+        // The actions open, and the favourite stays as it is.
+        library.app.scene().click(element(renderer, "ellipsisButton"));
+        library.app.advance(AContentListRenderer::FAVORITE_WRITE_DELAY);
+        EXPECT_TRUE(renderer->isActionsOpen());
+        EXPECT_NE(Content::withId("deck")->favorite(), before);
+    }
+}
+
 TEST(ContentListRenderer, AFavouriteTappedJustBeforeTheRowShowsAnotherContentOrGoesIsStoredAtOnce)
 {
     ContentLibrary library;

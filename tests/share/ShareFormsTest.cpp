@@ -24,30 +24,6 @@
 
 namespace {
 
-/// The value of `key=` in a line of the server's log, read back from its quoting.
-QString loggedField(const QString& line, const QString& key)
-{
-    const qsizetype start = line.indexOf(' ' + key + '=');
-    if (start < 0)
-        return "(missing)";
-    qsizetype at = start + key.size() + 2;
-    if (at >= line.size() || line[at] != '"')
-        return line.mid(at, line.indexOf(' ', at) < 0 ? -1 : line.indexOf(' ', at) - at);
-    QString value;
-    for (++at; at < line.size() && line[at] != '"'; ++at) {
-        if (line[at] != '\\' || at + 1 >= line.size()) {
-            value += line[at];
-            continue;
-        }
-        const QChar escaped = line[++at];
-        value += escaped == 'n'   ? QChar('\n')
-                 : escaped == 'r' ? QChar('\r')
-                 : escaped == 't' ? QChar('\t')
-                                  : escaped;
-    }
-    return value;
-}
-
 /// A share form of the signed-in sample library on a device, with the local library server behind it.
 struct Forms
 {
@@ -216,11 +192,12 @@ TEST(ShareForms, TheSidePanelSendsExactlyWhatWasTypedOnceAndKeepsItForAnotherTry
 
     const QStringList sent = forms.shares();
     ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(loggedField(sent.first(), "to"), QString("%1,%2").arg(OSEI, JONAS));
-    EXPECT_EQ(loggedField(sent.first(), "subject"), "Grüße; R&D <2027>");
-    EXPECT_EQ(loggedField(sent.first(), "message"), "Hallo Jörg;\nR&D <2027> anbei, schöne Grüße");
-    EXPECT_EQ(loggedField(sent.first(), "copySelf"), "false");
-    EXPECT_EQ(loggedField(sent.first(), "content"), BREEZE);
+    EXPECT_EQ(LibraryServer::loggedField(sent.first(), "to"), QString("%1,%2").arg(OSEI, JONAS));
+    EXPECT_EQ(LibraryServer::loggedField(sent.first(), "subject"), "Grüße; R&D <2027>");
+    EXPECT_EQ(LibraryServer::loggedField(sent.first(), "message"),
+              "Hallo Jörg;\nR&D <2027> anbei, schöne Grüße");
+    EXPECT_EQ(LibraryServer::loggedField(sent.first(), "copySelf"), "false");
+    EXPECT_EQ(LibraryServer::loggedField(sent.first(), "content"), BREEZE);
     EXPECT_DOUBLE_EQ(button->opacity(), 1);
 
     // A refused request frees the button and keeps every field for another try.
@@ -397,11 +374,11 @@ TEST(ShareForms, ThePhoneFormSendsByItsKeysAndItsBackArrowFirstLeavesTheSuggesti
     EXPECT_FALSE(forms.find("messageField")->hasActiveFocus());
     ASSERT_TRUE(forms.settled());
     ASSERT_EQ(forms.shares().size(), 1);
-    EXPECT_EQ(loggedField(forms.shares().first(), "subject"),
+    EXPECT_EQ(LibraryServer::loggedField(forms.shares().first(), "subject"),
               Forms::text("share_default_title", "title_pitch"));
-    EXPECT_EQ(loggedField(forms.shares().first(), "message"),
+    EXPECT_EQ(LibraryServer::loggedField(forms.shares().first(), "message"),
               Forms::text("share_default_message", "title_pitch"));
-    EXPECT_EQ(loggedField(forms.shares().first(), "copySelf"), "true");
+    EXPECT_EQ(LibraryServer::loggedField(forms.shares().first(), "copySelf"), "true");
 
     // A content that may not be shared only says so.
     auto* refused = forms.show(new PhoneShareScreen, Content::withId("pdf_pricelist_en"), true);
@@ -446,7 +423,7 @@ TEST(ShareForms, TheCalloutFormClosesAsItSendsAndItsHeaderFirstLeavesTheSuggesti
     EXPECT_EQ(forms.stage.root.calloutClosings, 1);
     ASSERT_TRUE(forms.settled());
     ASSERT_EQ(forms.shares().size(), 1);
-    EXPECT_EQ(loggedField(forms.shares().first(), "to"), JONAS);
+    EXPECT_EQ(LibraryServer::loggedField(forms.shares().first(), "to"), JONAS);
     if (callout)
         callout->close();
 }

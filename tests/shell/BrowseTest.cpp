@@ -3,6 +3,7 @@
 #include "core/Filter.h"
 #include "core/Resource.h"
 #include "shell/ShellApp.h"
+#include "shell/Sight.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
 #include "ui/editor/EditorScreen.h"
@@ -26,110 +27,6 @@
 #include <QQuickWindow>
 
 namespace {
-
-/// Whether the user sees the item: shown, and lying in the window.
-bool inSight(const QQuickItem* item)
-{
-    if (!item || !item->isVisible() || !item->window())
-        return false;
-    qreal opacity = 1;
-    for (const QQuickItem* up = item; up; up = up->parentItem())
-        opacity *= up->opacity();
-    if (opacity <= 0.5)
-        return false;
-    const QRectF box = item->mapRectToScene(item->boundingRect());
-    const QRectF window(QPointF(), item->window()->size());
-    return box.width() > 0 && box.height() > 0 && window.contains(box.center());
-}
-
-void collect(QQuickItem* item, const char* className, QList<ItemRenderer*>& found)
-{
-    for (QQuickItem* child : item->childItems()) {
-        if (auto* renderer = qobject_cast<ItemRenderer*>(child); renderer && renderer->inherits(className))
-            found.append(renderer);
-        collect(child, className, found);
-    }
-}
-
-/// The renderers of that class that the user sees, in the order of their lists.
-QList<ItemRenderer*> shownRenderers(const char* className)
-{
-    QList<ItemRenderer*> found;
-    collect(KRV::instance()->window()->contentItem(), className, found);
-    found.removeIf([](const ItemRenderer* renderer) { return !inSight(renderer); });
-    std::ranges::stable_sort(found, [](auto* a, auto* b) { return a->index() < b->index(); });
-    return found;
-}
-
-QStringList shownIds(const char* className)
-{
-    QStringList ids;
-    for (const ItemRenderer* renderer : shownRenderers(className))
-        if (const ContentPtr content = renderer->item().value<ContentPtr>())
-            ids.append(content->id);
-    return ids;
-}
-
-/// The renderer of that class that shows the content, once it is in sight and has held still.
-ItemRenderer* rowOf(const char* className, const QString& id)
-{
-    ItemRenderer* found = nullptr;
-    QPointF last(-1, -1);
-    const bool settled = waitUntil(
-        [&] {
-            ItemRenderer* now = nullptr;
-            for (ItemRenderer* renderer : shownRenderers(className))
-                if (const ContentPtr content = renderer->item().value<ContentPtr>();
-                    content && content->id == id)
-                    now = renderer;
-            const QPointF at = now ? now->mapToScene(QPointF()) : QPointF(-1, -1);
-            const bool still = now && now == found && at == last;
-            found = now;
-            last = at;
-            return still;
-        },
-        10s);
-    if (!settled)
-        ADD_FAILURE() << "No " << className << " of " << id.toStdString() << " in sight";
-    return settled ? found : nullptr;
-}
-
-/// The item of that name in sight among the items drawn under `item` (pop-ups are drawn, not owned, there).
-QQuickItem* named(QQuickItem* item, const QString& objectName)
-{
-    for (QQuickItem* child : item->childItems()) {
-        if (child->objectName() == objectName && inSight(child))
-            return child;
-        if (QQuickItem* found = named(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
-/// The item of that name somewhere on the stage, once the user sees it.
-QQuickItem* shown(const QString& objectName, QQuickItem* under = nullptr)
-{
-    QQuickItem* found = nullptr;
-    QQuickItem* root = under ? under : KRV::instance()->window()->contentItem();
-    const bool seen = waitUntil(
-        [&] {
-            found = named(root, objectName);
-            return found != nullptr;
-        },
-        10s);
-    if (!seen)
-        ADD_FAILURE() << "No " << objectName.toStdString() << " in sight";
-    return found;
-}
-
-/// Whether the renderers of that class in sight come to show these contents, once a slide has ended.
-bool shows(const char* className, const QStringList& ids)
-{
-    if (waitUntil([&] { return shownIds(className) == ids; }, 10s))
-        return true;
-    ADD_FAILURE() << className << " shows " << shownIds(className).join(",").toStdString();
-    return false;
-}
 
 template <typename T>
 T* activeScreenOf(const ContentNavigator* navigator)
@@ -205,7 +102,7 @@ TEST_P(TabletBrowsing, TheFoldersGridRowsFilterSearchAndTheCalloutsAnswerClicks)
     // Rows, and a favourite marked in one of them.
     browse.click(shown("listButton", bar));
     ASSERT_TRUE(rowOf("ContentRowListRenderer", "pres_breeze"));
-    EXPECT_TRUE(shownRenderers("ContentGridListRenderer").isEmpty());
+    EXPECT_TRUE(shownIds("ContentGridListRenderer").isEmpty());
     browse.click(shown("favoriteButton", rowOf("ContentRowListRenderer", "pres_breeze")));
     EXPECT_TRUE(Content::withId("pres_breeze")->favorite());
     browse.app.scene->keepScreenshot("browse-rows-" + device);

@@ -121,6 +121,29 @@ QStringList LibraryServer::logLines() const
     return lines;
 }
 
+QString LibraryServer::loggedField(const QString& line, const QString& key)
+{
+    const qsizetype start = line.indexOf(' ' + key + '=');
+    if (start < 0)
+        return "(missing)";
+    qsizetype at = start + key.size() + 2;
+    if (at >= line.size() || line[at] != '"')
+        return line.mid(at, line.indexOf(' ', at) < 0 ? -1 : line.indexOf(' ', at) - at);
+    QString value;
+    for (++at; at < line.size() && line[at] != '"'; ++at) {
+        if (line[at] != '\\' || at + 1 >= line.size()) {
+            value += line[at];
+            continue;
+        }
+        const QChar escaped = line[++at];
+        value += escaped == 'n'   ? QChar('\n')
+                 : escaped == 'r' ? QChar('\r')
+                 : escaped == 't' ? QChar('\t')
+                                  : escaped;
+    }
+    return value;
+}
+
 bool LibraryServer::control(const std::string& path, const QList<std::pair<std::string, std::string>>& fields)
 {
     if (!isRunning())

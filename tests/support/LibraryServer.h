@@ -49,6 +49,8 @@ public:
 
     /// Every line that the server logged so far.
     QStringList logLines() const;
+    /// The value of `key=` in a line of the log, read back from its quoting; "(missing)" where it has none.
+    static QString loggedField(const QString& line, const QString& key);
 
     /// Spoils the next `times` answers to `path` ("api/structure", "sample/avatar.png", or "*" for all);
     /// `times` 0 spoils every one until `clearFaults`. A stall ends after `stall` at the latest.

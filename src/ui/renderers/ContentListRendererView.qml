@@ -79,8 +79,10 @@ Item {
     ToggleButton {
         id: ellipsisButton
         objectName: "ellipsisButton"
-        x: view.tile ? view.width - width : view.width - view.pad - width
-        y: view.tile ? view.imageArea + view.pad : view.pad
+        // In a row it stands beside the favourite toggle: stacked, their touch areas would overlap in a
+        // row's height, and the toggle would take the taps meant for it.
+        x: view.tile ? view.width - width : favoriteButton.x - width
+        y: view.tile ? view.imageArea + view.pad : (view.height - height) / 2
         styleName: "iconOnlyButton"
         checkable: false
         visible: view.control.ellipsisVisible
@@ -111,7 +113,7 @@ Item {
         id: favoriteButton
         objectName: "favoriteButton"
         x: view.tile ? view.width - width : view.width - view.pad - width
-        y: view.tile ? view.height - height : view.height - height - view.pad
+        y: view.tile ? view.height - height : (view.height - height) / 2
         styleName: "iconOnlyToggleButton"
         checkable: false
         checked: view.control.favorite

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+
+class ItemRenderer;
+class QQuickItem;
+
+// What the user of the running app sees on its stage: the journeys find the places to click by these, and
+// check what a step shows by them.
+
+/// Shown, not faded out, and its centre lying in the window.
+bool inSight(const QQuickItem* item);
+
+/// The items in sight under `under` (the whole stage where null) that `wanted` accepts, in tree order.
+QList<QQuickItem*> itemsInSight(const std::function<bool(QQuickItem*)>& wanted, QQuickItem* under = nullptr);
+
+/// The first item in sight that `wanted` accepts, once there is one; the test fails without one.
+QQuickItem* seen(const std::function<bool(QQuickItem*)>& wanted, const std::string& what,
+                 QQuickItem* under = nullptr);
+
+/// The item of that object name, once it is in sight.
+QQuickItem* shown(const QString& objectName, QQuickItem* under = nullptr);
+
+/// The ids of the contents that the renderers of that class in sight show, in the order of their lists.
+QStringList shownIds(const char* className);
+
+/// Whether those renderers come to show exactly these contents, once a slide has ended.
+bool shows(const char* className, const QStringList& ids);
+
+/// The renderer of that class that shows the content, once it is in sight and has held still.
+ItemRenderer* rowOf(const char* className, const QString& id);
