@@ -124,6 +124,9 @@ void WelcomeDialog::onBackKeyPress(KeyEvent& event)
 {
     event.markHandled();
     event.stop();
+    // Escape on a keyboard dismisses; it must not quit the app.
+    if (event.key() != Qt::Key_Back)
+        return;
     if (Runtime* runtime = Runtime::instance())
         runtime->lifecycle().exit();
 }
