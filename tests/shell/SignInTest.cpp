@@ -124,6 +124,8 @@ TEST(SignInKeys, OnADesktopEscapeNeitherQuitsFromTheIntroductionNorDropsASignInU
     app.scene->key(Qt::Key_Return);
     const QPointer<LoginDialog> login = app.loginDialog();
     ASSERT_EQ(login->screen(), LoginDialog::Screen::Loading);
+    // The loading face comes in as a new content would.
+    EXPECT_TRUE(waitUntil([&] { return login->content()->opacity() < 1; }, 1s));
     app.scene->key(Qt::Key_Escape);
     runPendingEvents();
     ASSERT_FALSE(login.isNull());

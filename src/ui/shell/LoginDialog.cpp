@@ -278,6 +278,8 @@ void LoginDialog::setScreen(Screen screen)
         return;
     _screen = screen;
     emit screenChanged();
+    // Each face comes in as a new content would.
+    fadeInContent();
 }
 
 void LoginDialog::setUsername(const QString& username)
