@@ -54,8 +54,7 @@ QString CalloutHeader::backLabel() const
 
 QString CalloutHeader::closeLabel() const
 {
-    // Heard only through accessibility; the edition has no text of its own for it.
-    return "Close";
+    return Resource::string("popup_button_close");
 }
 
 qreal CalloutHeader::paddingTop() const
