@@ -17,6 +17,7 @@
 #include "ui/kit/ItemRenderer.h"
 #include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/shell/KRV.h"
+#include "ui/shell/LocalNotificationIds.h"
 #include "ui/shell/LoginDialog.h"
 
 #include <QFile>
@@ -73,7 +74,7 @@ TEST(Root, ANetworkLostDuringTheDownloadsPausesThemWithAnAlertAndANoticeThatItsR
     EXPECT_EQ(signedIn.app->top<AlertDialog>(), root->networkAlert());
     const QList<LocalNotification> scheduled = notices->scheduled();
     ASSERT_EQ(scheduled.size(), 1);
-    EXPECT_EQ(scheduled.first().id, KRV::NOTIFICATION_ID);
+    EXPECT_EQ(scheduled.first().id, LocalNotificationIds::NO_WIFI);
     EXPECT_EQ(scheduled.first().title, Resource::string("dialog_title_no_connection_update_paused"));
     EXPECT_EQ(scheduled.first().message, Resource::string("dialog_description_no_connection_update_paused"));
 

@@ -44,6 +44,7 @@
 #include "ui/screens/navigators/ScreenCatalogue.h"
 #include "ui/screens/others/SettingsScreens.h"
 #include "ui/share/ShareScreens.h"
+#include "ui/shell/LocalNotificationIds.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/shell/PinDialog.h"
 #include "ui/shell/ShellUserInterface.h"
@@ -596,7 +597,7 @@ void KRV::onNetworkChange()
     LocalNotifications* notifications = Runtime::instance()->device().notifications();
     if (Environment::networkState() > 0) {
         if (notifications)
-            notifications->cancel(NOTIFICATION_ID);
+            notifications->cancel(LocalNotificationIds::NO_WIFI);
         if (AlertDialog* alert = std::exchange(_networkAlert, nullptr))
             alert->close();
         downloads->unpause();
@@ -627,6 +628,6 @@ void KRV::scheduleNotification(const QString& titleKey, const QString& messageKe
     if (!notifications)
         return;
     const QString title = Resource::string(titleKey);
-    notifications->schedule(
-        {NOTIFICATION_ID, Clock::instance()->now() + 1000, title, Resource::string(messageKey), title});
+    notifications->schedule({LocalNotificationIds::NO_WIFI, Clock::instance()->now() + 1000, title,
+                             Resource::string(messageKey), title});
 }
