@@ -109,15 +109,6 @@ private:
     QPointer<QQuickItem> _navigator;
 };
 
-/// A dialog's texts by their resource keys.
-UserMessage texts(const QString& titleKey, const QString& descriptionKey)
-{
-    UserMessage message;
-    message.titleKey = titleKey;
-    message.descriptionKey = descriptionKey;
-    return message;
-}
-
 UserInterface& ui()
 {
     return UserInterface::instance();
@@ -353,14 +344,16 @@ void KRV::offerUpdate()
     const ContentController* controller = ContentController::instance();
     const DownloadQueue* downloads = DownloadQueue::instance();
     if (!downloads->isRunning() && controller->updateRecommended() && Environment::networkState() > 1) {
-        ui().showConfirm(texts("alert_title_update_recommended", "alert_description_update_recommended"),
-                         "dialog_button_update", {}, [](bool ok) {
-                             if (ok)
-                                 ResetController::instance()->reset(ResetMode::UpdateFiles);
-                         });
+        ui().showConfirm(
+            UserMessage::texts("alert_title_update_recommended", "alert_description_update_recommended"),
+            "dialog_button_update", {}, [](bool ok) {
+                if (ok)
+                    ResetController::instance()->reset(ResetMode::UpdateFiles);
+            });
     } else if (controller->isLastDataLocalData() && !controller->isLastDataLocalDataExplicit()) {
         // The server did not answer, and the stored copy stands in.
-        ui().showAlert(texts("alert_title_content_from_cache", "alert_description_content_from_cache"));
+        ui().showAlert(
+            UserMessage::texts("alert_title_content_from_cache", "alert_description_content_from_cache"));
     }
 }
 
@@ -411,8 +404,8 @@ Callout* KRV::delegateContent(const ContentPtr& content, const Delegation& how)
         held.useCallout = false;
         held.validateEditor = false;
         const QPointer<KRV> self = this;
-        ui().showConfirm(texts("dialog_title_close_editor", "dialog_description_close_editor"), {}, {},
-                         [self, content, held](bool ok) {
+        ui().showConfirm(UserMessage::texts("dialog_title_close_editor", "dialog_description_close_editor"),
+                         {}, {}, [self, content, held](bool ok) {
                              if (!self)
                                  return;
                              if (ok)
@@ -471,12 +464,12 @@ Callout* KRV::delegateContent(const ContentPtr& content, const Delegation& how)
         clearMainMenuSelection();
         if (!phone && shown && shown->actionName() == QString(Action::CUSTOM_PRESENTATIONS)) {
             const QPointer<KRV> self = this;
-            ui().showConfirm(
-                texts("dialog_title_no_custom_presentation", "dialog_description_no_custom_presentation"), {},
-                {}, [self](bool ok) {
-                    if (ok && self)
-                        self->delegateContent(Content::createAction(Action::EDITOR));
-                });
+            ui().showConfirm(UserMessage::texts("dialog_title_no_custom_presentation",
+                                                "dialog_description_no_custom_presentation"),
+                             {}, {}, [self](bool ok) {
+                                 if (ok && self)
+                                     self->delegateContent(Content::createAction(Action::EDITOR));
+                             });
         }
     }
     return nullptr;
@@ -570,8 +563,8 @@ void KRV::listenToBackKey(bool listen)
         if (event.key() != Qt::Key_Back || event.isHandled())
             return;
         event.markHandled();
-        ui().showConfirm(texts("dialog_title_confirm_exit", "dialog_description_confirm_exit"), {}, {},
-                         [](bool ok) {
+        ui().showConfirm(UserMessage::texts("dialog_title_confirm_exit", "dialog_description_confirm_exit"),
+                         {}, {}, [](bool ok) {
                              if (!ok)
                                  return;
                              connect(
