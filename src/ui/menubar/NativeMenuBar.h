@@ -79,7 +79,6 @@ public:
     void removePresentationMenu();
     /// While the PIN lock asks, the bar offers exit alone: the rest stays hidden and its keys do nothing.
     void setOnlyExit(bool onlyExit);
-    bool isOnlyExit() const { return _onlyExit; }
 
     /// The menus that the bar shows now, in order; none without a root menu.
     QList<Menu> shownMenus() const;
