@@ -20,6 +20,15 @@ struct UserMessage
     bool opaque = false;
     /// The atlas texture of the dialog's icon; empty for the one of its kind.
     QString icon = {};
+
+    /// A dialog's texts by their resource keys.
+    static UserMessage texts(const QString& titleKey, const QString& descriptionKey)
+    {
+        UserMessage message;
+        message.titleKey = titleKey;
+        message.descriptionKey = descriptionKey;
+        return message;
+    }
 };
 
 /// Which full-screen viewer shows a content.

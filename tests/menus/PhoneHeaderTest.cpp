@@ -68,11 +68,16 @@ TEST(PhoneHeader, TheNavigationButtonOpensTheMenuOrGoesBackOnceThroughTheCallbac
 {
     Header bar;
     QSignalSpy back(bar.header, &PhoneHeader::back);
+    // An icon alone, with a name for accessibility in either mode.
+    const QQuickItem* navigation = bar.stage.app.scene().find("navigationButton");
+    EXPECT_EQ(navigation->property("text").toString(), "Menu");
     bar.tap("navigationButton");
     EXPECT_EQ(bar.stage.root.menuOpenings, 1);
     EXPECT_EQ(back.size(), 0);
 
     bar.header->setIsBackButtonVisible(true);
+    bar.stage.settle();
+    EXPECT_EQ(navigation->property("text").toString(), "Back");
     int callbacks = 0;
     bar.header->setBackButtonCallback([&] { ++callbacks; });
     bar.tap("navigationButton");

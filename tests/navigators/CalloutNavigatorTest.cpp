@@ -1,5 +1,6 @@
 #include "ui/screens/navigators/CalloutNavigator.h"
 
+#include "core/Resource.h"
 #include "navigators/Library.h"
 #include "support/Test.h"
 #include "ui/common/AnimatedCallout.h"
@@ -172,8 +173,12 @@ TEST_P(CalloutLooks, TheHeaderShowsItsTitleWholeAndBothIcons)
     EXPECT_LE(title->property("contentWidth").toDouble(), title->width());
     EXPECT_GT(title->height(), 0);
     const CalloutHeader* header = stage.holder->header();
-    for (const char* name : {"backButton", "closeButton"}) {
+    const std::pair<const char*, const char*> buttons[] = {{"backButton", "dialog_button_back"},
+                                                           {"closeButton", "popup_button_close"}};
+    for (const auto& [name, textKey] : buttons) {
         const QQuickItem* button = stage.find(name);
+        // Its name for accessibility is the edition's text.
+        EXPECT_EQ(button->property("text").toString(), Resource::string(textKey)) << name;
         EXPECT_TRUE(button->isVisible()) << name;
         EXPECT_GT(button->width(), 0) << name;
         EXPECT_LE(button->height(), header->height()) << name;

@@ -1,8 +1,10 @@
+#include "core/Cache.h"
 #include "core/Environment.h"
 #include "core/Resource.h"
 #include "core/Units.h"
 #include "menus/SignedInStage.h"
 #include "navigators/Library.h"
+#include "net/DownloadQueue.h"
 #include "platform/runtime/Runtime.h"
 #include "support/Test.h"
 #include "ui/common/DragNotifier.h"
@@ -18,6 +20,8 @@
 #include "ui/screens/navigators/NavigatorScreens.h"
 #include "ui/screens/navigators/ScreenCatalogue.h"
 #include "ui/theme/Theme.h"
+
+#include <QFile>
 
 namespace {
 
@@ -164,6 +168,28 @@ TEST(FolderAndContentNavigator, WalksDownThroughTheColumnAndUpByTheBackButton)
     EXPECT_EQ(screen->contentIdHistory(), (QStringList{"products", "turbines", "products"}));
     // The column is the folder's own again, without a selection.
     EXPECT_EQ(screen->column()->selectedContent(), nullptr);
+}
+
+TEST(FolderAndContentNavigator, AFolderPictureThatComesAfterItsColumnShowsWhenItHasCome)
+{
+    Browse browse;
+    const std::optional<QString> cached = Cache::getFileByResKey("thumb_turbines");
+    ASSERT_TRUE(cached);
+    ASSERT_TRUE(QFile::remove(*cached));
+    FolderAndContentNavigatorScreen* screen = browse.show("products");
+    ASSERT_NE(screen, nullptr);
+    QQuickItem* turbines = browse.entry(screen, 0);
+    // The column has arrived and let its pictures load: the other folder's shows, this one's is missing.
+    QQuickItem* accessories = browse.entry(screen, 1);
+    ASSERT_TRUE(browse.stage.advanceUntil(
+        [&] { return accessories->property("iconSource").toString().startsWith("file:"); }));
+    EXPECT_EQ(turbines->property("iconSource").toString(), "");
+
+    DownloadQueue::instance()->loadResources(Resource::resources(), {});
+    EXPECT_TRUE(browse.stage.advanceUntil(
+        [&] { return turbines->property("iconSource").toString().startsWith("file:"); }));
+    EXPECT_EQ(browse.entry(screen, 0), turbines) << "The same entry, not a column made anew";
+    browse.look("folder-column-late-picture-desktop");
 }
 
 TEST(FolderAndContentNavigator, AFolderOfContentsAloneHasNoColumn)

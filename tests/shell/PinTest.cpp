@@ -65,6 +65,21 @@ TEST(Pin, TheRightPinTypedDigitByDigitOpensTheAppAndEachDigitIsMasked)
     EXPECT_NE(User::activeUser(), nullptr);
 }
 
+TEST(Pin, CorrectingADigitBeforeTheCheckRunsIsNoWrongEntry)
+{
+    LockedApp locked("4711");
+    ShellApp& app = locked.app;
+    app.scene->type("4712");
+    app.scene->click(app.inTop("pin3"));
+    EXPECT_EQ(locked.field(3) + locked.field(4), "");
+    EXPECT_FALSE(waitUntil([&] { return locked.pinDialog()->wrongEntries() > 0; }, 1s))
+        << "The emptied entry was checked";
+    EXPECT_TRUE(app.hasFocus("pin3"));
+    app.scene->type("11");
+    EXPECT_TRUE(waitUntil([&] { return locked.pinDialog() == nullptr; }, 3s));
+    EXPECT_NE(User::activeUser(), nullptr);
+}
+
 TEST(Pin, TheFifthWrongEntryLogsOutToAnEmptyLoginForm)
 {
     LockedApp locked("4711");

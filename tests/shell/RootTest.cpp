@@ -15,9 +15,14 @@
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/dialogs/ConfirmDialog.h"
 #include "ui/kit/ItemRenderer.h"
+#include "ui/screens/navigators/Action.h"
 #include "ui/screens/navigators/ContentNavigator.h"
+#include "ui/screens/navigators/PhoneContentNavigatorScreen.h"
+#include "ui/screens/navigators/ScreenCatalogue.h"
 #include "ui/shell/KRV.h"
+#include "ui/shell/LocalNotificationIds.h"
 #include "ui/shell/LoginDialog.h"
+#include "ui/shell/WelcomeDialog.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -44,6 +49,44 @@ struct SignedInApp
 };
 
 } // namespace
+
+TEST(Root, EveryScreenThatAContentOrAnActionNamesIsInTheCatalogueOnceTheRootStands)
+{
+    // The navigators name the screens by copies of their ids: a slip would show the fill-in silently.
+    LibraryServer server{editionServer()};
+    ASSERT_TRUE(server.start());
+    ShellApp app("desktop", server.baseDomain());
+    // The introduction shows once the root has built its layout.
+    ASSERT_TRUE(waitUntil([&] { return app.top<WelcomeDialog>() != nullptr; }, 10s));
+    for (const char* id : {ContentNavigator::MIXED_CONTENT_LIST_SCREEN,
+                           ContentNavigator::PHONE_CONTENT_NAVIGATOR_SCREEN,
+                           ContentNavigator::CALLOUT_CONTENT_LIST_SCREEN,
+                           ContentNavigator::FOLDER_AND_CONTENT_NAVIGATOR_SCREEN,
+                           ContentNavigator::COMPLEX_CONTENT_LIST_SCREEN,
+                           ContentNavigator::FOLDERS_MENU_SCREEN,
+                           ContentNavigator::GENERIC_SCREEN,
+                           ContentNavigator::SEARCH_RESULTS_LIST_SCREEN,
+                           ContentNavigator::CHANGE_LOG_ENTRY_SCREEN,
+                           ContentNavigator::COMMON_FILL_IN_SCREEN,
+                           Action::UPDATE_SCREEN,
+                           Action::EDITOR_SCREEN,
+                           Action::FAVORITES_LIST_SCREEN,
+                           Action::HISTORY_LIST_SCREEN,
+                           Action::USER_LIST_SCREEN,
+                           Action::FILTER_SCREEN,
+                           Action::SEARCH_SCREEN,
+                           Action::LANGUAGE_LIST_SCREEN,
+                           Action::DISK_USAGE_SCREEN,
+                           Action::CALLOUT_SHARE_SCREEN,
+                           Action::SHARE_SCREEN,
+                           Action::PHONE_SHARE_SCREEN,
+                           Action::VERSION_SCREEN,
+                           Action::CHANGE_PASSWORD_SCREEN,
+                           Action::FX_LIST_SCREEN,
+                           Action::CHANGE_LOG_LIST_SCREEN,
+                           PhoneContentNavigatorScreen::SHARE_SCREEN_ID})
+        EXPECT_TRUE(ScreenCatalogue::contains(id)) << id;
+}
 
 TEST(Root, ANetworkLostDuringTheDownloadsPausesThemWithAnAlertAndANoticeThatItsReturnTakesBack)
 {
@@ -73,7 +116,7 @@ TEST(Root, ANetworkLostDuringTheDownloadsPausesThemWithAnAlertAndANoticeThatItsR
     EXPECT_EQ(signedIn.app->top<AlertDialog>(), root->networkAlert());
     const QList<LocalNotification> scheduled = notices->scheduled();
     ASSERT_EQ(scheduled.size(), 1);
-    EXPECT_EQ(scheduled.first().id, KRV::NOTIFICATION_ID);
+    EXPECT_EQ(scheduled.first().id, LocalNotificationIds::NO_WIFI);
     EXPECT_EQ(scheduled.first().title, Resource::string("dialog_title_no_connection_update_paused"));
     EXPECT_EQ(scheduled.first().message, Resource::string("dialog_description_no_connection_update_paused"));
 

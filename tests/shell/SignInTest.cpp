@@ -8,12 +8,14 @@
 #include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
+#include "ui/shell/WelcomeDialog.h"
 #include "ui/theme/ATheme.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSignalSpy>
 
 class SignIn : public testing::TestWithParam<const char*>
 {
@@ -100,6 +102,42 @@ TEST(SignInKeys, OnAPhoneTheSoftKeyboardsNextKeyMovesOnAndSignsInWhileTabOnlyLea
     next();
     EXPECT_EQ(app.loginDialog()->screen(), LoginDialog::Screen::Loading);
     ASSERT_TRUE(waitUntil([] { return KRV::instance()->contentReady(); }, 30s));
+}
+
+TEST(SignInKeys, OnADesktopEscapeNeitherQuitsFromTheIntroductionNorDropsASignInUnderWay)
+{
+    LibraryServer server{editionServer()};
+    ASSERT_TRUE(server.start());
+    ShellApp app("desktop", server.baseDomain());
+    QSignalSpy exits(&app.runtime.lifecycle(), &AppLifecycle::exiting);
+    ASSERT_TRUE(waitUntil([&] { return app.top<WelcomeDialog>() != nullptr; }, 10s));
+    app.scene->key(Qt::Key_Escape);
+    runPendingEvents();
+    EXPECT_EQ(exits.count(), 0);
+    ASSERT_TRUE(app.passIntro());
+
+    // The answer is held back a while: the sign-in goes on and ends by itself, not on the key.
+    ASSERT_TRUE(server.setFault("api/structure", LibraryServer::Fault::Stall, 1, 2s));
+    app.scene->type("anna.lind");
+    app.scene->key(Qt::Key_Tab);
+    app.scene->type("harbour-light");
+    app.scene->key(Qt::Key_Return);
+    const QPointer<LoginDialog> login = app.loginDialog();
+    ASSERT_EQ(login->screen(), LoginDialog::Screen::Loading);
+    // The loading face comes in as a new content would.
+    EXPECT_TRUE(waitUntil([&] { return login->content()->opacity() < 1; }, 1s));
+    app.scene->key(Qt::Key_Escape);
+    runPendingEvents();
+    ASSERT_FALSE(login.isNull());
+    EXPECT_EQ(app.loginDialog(), login.data());
+    EXPECT_EQ(login->screen(), LoginDialog::Screen::Loading);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return KRV::instance()->contentReady()
+                   || (login && login->screen() == LoginDialog::Screen::Error);
+        },
+        30s));
+    EXPECT_EQ(exits.count(), 0);
 }
 
 class Routing : public testing::TestWithParam<const char*>

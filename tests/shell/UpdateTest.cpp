@@ -12,6 +12,7 @@
 #include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/screens/others/UpdateScreen.h"
 #include "ui/shell/KRV.h"
+#include "ui/shell/LocalNotificationIds.h"
 #include "ui/shell/LoginDialog.h"
 
 #include <QFile>
@@ -48,7 +49,7 @@ qsizetype completeNotices(const SimulatedLocalNotifications* notices)
     QList<LocalNotification> all = notices->scheduled();
     all.append(notices->shown());
     return std::ranges::count_if(all, [&](const LocalNotification& notice) {
-        return notice.id == KRV::NOTIFICATION_ID && notice.title == title;
+        return notice.id == LocalNotificationIds::NO_WIFI && notice.title == title;
     });
 }
 

@@ -1,9 +1,11 @@
 #include "core/Cache.h"
 #include "core/Content.h"
+#include "core/Resource.h"
 #include "net/DownloadQueue.h"
 #include "shell/ShellApp.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
+#include "ui/dialogs/ConfirmDialog.h"
 #include "ui/kit/Callout.h"
 #include "ui/menubar/NativeMenuBar.h"
 #include "ui/popups/AWebViewPopUp.h"
@@ -124,9 +126,17 @@ TEST(ShellViewer, TheMenuBarShowsTheViewersMenuWhileOneIsOpenAndItsCommandsReach
     chooseInBar(app, 1, NativeMenuBar::CMD_TOGGLE_PRESENTATION_MENU);
     EXPECT_FALSE(shown->menuVisible());
 
-    // A File command's key equivalent reaches the viewer too, which leaves it alone.
-    app.scene->key(Qt::Key_U, Qt::ControlModifier);
+    // A File command's key equivalent works while the viewer is open: the update's question shows above
+    // it, and answering it leaves the viewer as it was.
+    ASSERT_SOON(!DownloadQueue::instance()->isRunning());
+    app.scene->key(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_SOON(app.top<ConfirmDialog>() != nullptr);
+    EXPECT_EQ(app.top<ConfirmDialog>()->title(), Resource::string("dialog_title_update"));
+    ASSERT_TRUE(app.settled());
+    app.press("cancelButton");
+    ASSERT_SOON(app.top<ConfirmDialog>() == nullptr);
     EXPECT_TRUE(shown && shown->isShown());
+    EXPECT_EQ(viewer(), shown.data());
 
     // The pointer resting in the strip above the page, just under the window's menu bar, calls the tool
     // bar too.

@@ -159,3 +159,27 @@ TEST(Welcome, AWheelOrTouchpadScrollSettlesOnAWholePageThatTheIndicatorShows)
     }
     EXPECT_GT(pager->property("contentX").toReal(), 0) << "the wheel moves the pages";
 }
+
+TEST(Welcome, ASwipeMovesOnePageAtMostAndOnlyPastAnEighthOfTheWidth)
+{
+    constexpr qreal width = 800;
+    constexpr int last = WelcomeDialog::PAGE_COUNT - 1;
+    const struct
+    {
+        int start;
+        qreal moved;
+        int page;
+    } drags[] = {
+        {0, width / 8 + 1, 1}, {0, width / 8, 0}, {1, -width / 8 - 1, 0}, {1, -width / 8, 1},
+        {0, 3 * width, 1},     {0, -width, 0},    {last, width, last},
+    };
+    for (const auto& drag : drags)
+        EXPECT_EQ(WelcomeDialog::pageAfterDrag(drag.start, drag.moved, width), drag.page)
+            << drag.start << " moved by " << drag.moved;
+
+    // A wheel leaves the pages anywhere: they settle on the nearest one, within the pager.
+    const std::pair<qreal, int> scrolls[] = {
+        {0.4 * width, 0}, {0.6 * width, 1}, {-width, 0}, {10 * width, last}};
+    for (const auto& [x, page] : scrolls)
+        EXPECT_EQ(WelcomeDialog::nearestPage(x, width), page) << x;
+}

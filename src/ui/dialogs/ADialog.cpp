@@ -454,9 +454,10 @@ void ADialog::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
-        // Where the device has a Back key, Escape has come as one already.
+        // Where the device has a Back key, Escape has come as one already. Elsewhere it answers as Back
+        // but keeps its own key, so that what only a real Back key may do (quit, drop a sign-in) is not done.
         if (!Environment::isAndroid()) {
-            KeyEvent back(Qt::Key_Back, event->modifiers());
+            KeyEvent back(Qt::Key_Escape, event->modifiers());
             onBackKeyPress(back);
             event->setAccepted(back.isHandled());
             return;

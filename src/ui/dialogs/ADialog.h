@@ -132,8 +132,8 @@ protected:
     virtual void onContentPlaced() {}
     /// Runs once the content has faded in; a subclass sets the focus there.
     virtual void onContentAppeared() {}
-    /// The Back key, or Escape on devices without one. The base keeps the system from acting on it; a
-    /// dialog that answers it also stops it, so that nothing beneath hears it.
+    /// The Back key, or Escape on devices without one (then `key()` is Qt::Key_Escape). The base keeps the
+    /// system from acting on it; a dialog that answers it also stops it, so that nothing beneath hears it.
     virtual void onBackKeyPress(KeyEvent& event);
     /// Return or Enter where no control took it.
     virtual void onReturnKeyPress() {}

@@ -3,6 +3,7 @@
 #include "core/Content.h"
 #include "core/Environment.h"
 #include "core/Resource.h"
+#include "core/Units.h"
 #include "core/UserInterface.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/kit/Stage.h"
@@ -254,6 +255,47 @@ void NativeMenuBar::setOpenMenu(int index)
         return;
     _openMenu = index;
     emit openMenuChanged();
+}
+
+void NativeMenuBar::toggleMenu(int index)
+{
+    setOpenMenu(_openMenu == index ? -1 : index);
+}
+
+void NativeMenuBar::hoverMenu(int index)
+{
+    if (_openMenu >= 0)
+        setOpenMenu(index);
+}
+
+qreal NativeMenuBar::titlePaddingX() const
+{
+    return dip(48);
+}
+
+qreal NativeMenuBar::titlePaddingY() const
+{
+    return dip(20);
+}
+
+qreal NativeMenuBar::entryInset() const
+{
+    return dip(24);
+}
+
+qreal NativeMenuBar::entryGap() const
+{
+    return dip(80);
+}
+
+qreal NativeMenuBar::entryPaddingY() const
+{
+    return dip(24);
+}
+
+qreal NativeMenuBar::separatorHeight() const
+{
+    return dip(18);
 }
 
 QColor NativeMenuBar::barColor() const

@@ -28,6 +28,15 @@ class NativeMenuBar : public QObject
     Q_PROPERTY(QColor barColor READ barColor CONSTANT)
     Q_PROPERTY(QColor lineColor READ lineColor CONSTANT)
     Q_PROPERTY(QColor highlightColor READ highlightColor CONSTANT)
+    /// Room around a menu's title, across and down.
+    Q_PROPERTY(qreal titlePaddingX READ titlePaddingX CONSTANT)
+    Q_PROPERTY(qreal titlePaddingY READ titlePaddingY CONSTANT)
+    /// An entry's inset at either side, the least room between its label and its key, its room down, and
+    /// the height of a separator.
+    Q_PROPERTY(qreal entryInset READ entryInset CONSTANT)
+    Q_PROPERTY(qreal entryGap READ entryGap CONSTANT)
+    Q_PROPERTY(qreal entryPaddingY READ entryPaddingY CONSTANT)
+    Q_PROPERTY(qreal separatorHeight READ separatorHeight CONSTANT)
 
     struct Token
     {
@@ -79,7 +88,6 @@ public:
     void removePresentationMenu();
     /// While the PIN lock asks, the bar offers exit alone: the rest stays hidden and its keys do nothing.
     void setOnlyExit(bool onlyExit);
-    bool isOnlyExit() const { return _onlyExit; }
 
     /// The menus that the bar shows now, in order; none without a root menu.
     QList<Menu> shownMenus() const;
@@ -90,6 +98,10 @@ public:
 
     /// A menu entry was chosen: its effect, then `cmd`. Entries not shown now do nothing.
     Q_INVOKABLE void choose(const QString& name);
+    /// A click on the title of menu `index`: it pulls that menu down, or up again when it was open.
+    Q_INVOKABLE void toggleMenu(int index);
+    /// The pointer entered the title of menu `index`: while a menu is open, that one opens instead.
+    Q_INVOKABLE void hoverMenu(int index);
 
     QVariantList menuValues() const;
     int openMenu() const { return _openMenu; }
@@ -97,6 +109,12 @@ public:
     QColor barColor() const;
     QColor lineColor() const;
     QColor highlightColor() const;
+    qreal titlePaddingX() const;
+    qreal titlePaddingY() const;
+    qreal entryInset() const;
+    qreal entryGap() const;
+    qreal entryPaddingY() const;
+    qreal separatorHeight() const;
 
 signals:
     /// A command was chosen, after its own effect.

@@ -40,12 +40,12 @@ Item {
                 readonly property bool open: bar.control.openMenu === index
 
                 objectName: "menu-" + index
-                implicitWidth: titleText.implicitWidth + 24
-                implicitHeight: titleText.implicitHeight + 10
+                implicitWidth: titleText.implicitWidth + bar.control.titlePaddingX
+                implicitHeight: titleText.implicitHeight + bar.control.titlePaddingY
                 focusPolicy: Qt.NoFocus
                 text: modelData.title
-                onClicked: bar.control.openMenu = open ? -1 : index
-                onHoveredChanged: if (hovered && bar.control.openMenu >= 0) bar.control.openMenu = index
+                onClicked: bar.control.toggleMenu(index)
+                onHoveredChanged: if (hovered) bar.control.hoverMenu(index)
 
                 background: Rectangle {
                     color: bar.control.highlightColor
@@ -97,8 +97,11 @@ Item {
 
                                 objectName: modelData.separator ? "separator" : "entry-" + modelData.name
                                 width: entries.width
-                                implicitWidth: entryLabel.implicitWidth + shortcut.implicitWidth + 64
-                                implicitHeight: modelData.separator ? 9 : entryLabel.implicitHeight + 12
+                                implicitWidth: entryLabel.implicitWidth + shortcut.implicitWidth
+                                               + 2 * bar.control.entryInset + bar.control.entryGap
+                                implicitHeight: modelData.separator ? bar.control.separatorHeight
+                                                                    : entryLabel.implicitHeight
+                                                                      + bar.control.entryPaddingY
                                 enabled: !modelData.separator
                                 focusPolicy: Qt.NoFocus
                                 text: modelData.label
@@ -119,7 +122,7 @@ Item {
                                     Label {
                                         id: entryLabel
                                         visible: !entry.modelData.separator
-                                        x: 12
+                                        x: bar.control.entryInset
                                         anchors.verticalCenter: parent.verticalCenter
                                         styleName: "defaultSmallText"
                                         text: entry.text
@@ -127,7 +130,7 @@ Item {
                                     Label {
                                         id: shortcut
                                         visible: !entry.modelData.separator
-                                        x: parent.width - width - 12
+                                        x: parent.width - width - bar.control.entryInset
                                         anchors.verticalCenter: parent.verticalCenter
                                         styleName: "defaultSmallText"
                                         text: entry.modelData.shortcut

@@ -4,7 +4,6 @@
 #include "core/Resource.h"
 #include "core/Units.h"
 #include "core/User.h"
-#include "net/DownloadQueue.h"
 #include "ui/kit/ViewItem.h"
 #include "ui/theme/ThemeImages.h"
 
@@ -31,14 +30,9 @@ bool MenuRenderer::hasUnseenChanges()
     return user && user->lastChangeLogAccessTime < ChangeLog::latestEntryTimeStamp();
 }
 
-std::optional<QString> MenuRenderer::iconSourceFor(const Content& content) const
+std::optional<QString> MenuRenderer::iconSourceFor(const Content& content)
 {
-    if (!content.img || content.img->isEmpty())
-        return std::nullopt;
-    // Only a picture that lies in the user folder: the server's hosts are not for the display engine.
-    Cache::FileUrlOptions options;
-    options.fallbackToUrl = false;
-    return Cache::getFileUrlByResKey(*content.img, options);
+    return _picture.address(content.img);
 }
 
 void MenuRenderer::setButtonState(bool selected, bool enabled)
@@ -55,10 +49,7 @@ void MenuRenderer::commitData()
         return;
     _attentionWanted =
         entry->isType(Content::TYPE_ACTION) && entry->actionName() == "changelog" && hasUnseenChanges();
-    const std::optional<QString> icon = iconSourceFor(*entry);
-    _iconSource = icon.value_or(QString());
-    // A picture that is still on its way shows once the downloads bring it.
-    awaitPicture(!icon && entry->img && !entry->img->isEmpty());
+    _iconSource = iconSourceFor(*entry).value_or(QString());
     _label = Resource::string(entry->title.value_or(QString()));
     emit drawn();
 }
@@ -66,16 +57,4 @@ void MenuRenderer::commitData()
 void MenuRenderer::onViewMade()
 {
     takeNoTouches(view());
-}
-
-void MenuRenderer::awaitPicture(bool await)
-{
-    if (_awaitingPicture == await)
-        return;
-    _awaitingPicture = await;
-    DownloadQueue* queue = DownloadQueue::instance();
-    if (await)
-        connect(queue, &DownloadQueue::progress, this, [this] { invalidate(Part::Data); });
-    else
-        disconnect(queue, &DownloadQueue::progress, this, nullptr);
 }

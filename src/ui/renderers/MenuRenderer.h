@@ -2,6 +2,7 @@
 
 #include "core/Content.h"
 #include "ui/common/SimpleListRenderer.h"
+#include "ui/renderers/ArrivingPicture.h"
 
 /// What the entries of the app's menus share: the entry's title on a toggle button with the entry's
 /// picture, and on the change-log entry a marker while the user has not looked at the newest changes. The
@@ -53,15 +54,13 @@ protected:
     MenuRenderer(QString buttonStyleName, const QString& viewFile, QQuickItem* parent);
 
     /// The address of the entry's picture; none when it has none yet.
-    virtual std::optional<QString> iconSourceFor(const Content& content) const;
+    virtual std::optional<QString> iconSourceFor(const Content& content);
     void setButtonState(bool selected, bool enabled);
 
     void commitData() override;
     void onViewMade() override;
 
 private:
-    void awaitPicture(bool await);
-
     QString _buttonStyleName;
     QString _label;
     QString _iconSource;
@@ -69,5 +68,5 @@ private:
     bool _attentionWanted = false;
     bool _buttonSelected = false;
     bool _buttonEnabled = true;
-    bool _awaitingPicture = false;
+    ArrivingPicture _picture{this, [this] { invalidate(Part::Data); }};
 };

@@ -7,7 +7,7 @@ PhoneMainMenuRenderer::PhoneMainMenuRenderer(QQuickItem* parent)
     : MainMenuRenderer(Theme::STYLE_PHONE_MAIN_MENU_BUTTON, parent)
 {}
 
-std::optional<QString> PhoneMainMenuRenderer::iconSourceFor(const Content& content) const
+std::optional<QString> PhoneMainMenuRenderer::iconSourceFor(const Content& content)
 {
     if (content.id == Content::MAIN_MENU_CONTENT_PARENT_ID)
         return ThemeImages::address(HOME_ICON);

@@ -17,5 +17,5 @@ public:
     bool attentionCentred() const override { return true; }
 
 protected:
-    std::optional<QString> iconSourceFor(const Content& content) const override;
+    std::optional<QString> iconSourceFor(const Content& content) override;
 };

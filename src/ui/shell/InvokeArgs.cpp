@@ -94,8 +94,3 @@ void PendingInvocation::set(std::optional<InvokeArgs> args)
 {
     pending() = std::move(args);
 }
-
-std::optional<InvokeArgs> PendingInvocation::take()
-{
-    return std::exchange(pending(), std::nullopt);
-}

@@ -41,6 +41,4 @@ public:
 
     static const std::optional<InvokeArgs>& get();
     static void set(std::optional<InvokeArgs> args);
-    /// Gives it and forgets it.
-    static std::optional<InvokeArgs> take();
 };

@@ -44,6 +44,7 @@
 #include "ui/screens/navigators/ScreenCatalogue.h"
 #include "ui/screens/others/SettingsScreens.h"
 #include "ui/share/ShareScreens.h"
+#include "ui/shell/LocalNotificationIds.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/shell/PinDialog.h"
 #include "ui/shell/ShellUserInterface.h"
@@ -107,15 +108,6 @@ private:
     QPointer<QQuickItem> _menu;
     QPointer<QQuickItem> _navigator;
 };
-
-/// A dialog's texts by their resource keys.
-UserMessage texts(const QString& titleKey, const QString& descriptionKey)
-{
-    UserMessage message;
-    message.titleKey = titleKey;
-    message.descriptionKey = descriptionKey;
-    return message;
-}
 
 UserInterface& ui()
 {
@@ -352,14 +344,16 @@ void KRV::offerUpdate()
     const ContentController* controller = ContentController::instance();
     const DownloadQueue* downloads = DownloadQueue::instance();
     if (!downloads->isRunning() && controller->updateRecommended() && Environment::networkState() > 1) {
-        ui().showConfirm(texts("alert_title_update_recommended", "alert_description_update_recommended"),
-                         "dialog_button_update", {}, [](bool ok) {
-                             if (ok)
-                                 ResetController::instance()->reset(ResetMode::UpdateFiles);
-                         });
+        ui().showConfirm(
+            UserMessage::texts("alert_title_update_recommended", "alert_description_update_recommended"),
+            "dialog_button_update", {}, [](bool ok) {
+                if (ok)
+                    ResetController::instance()->reset(ResetMode::UpdateFiles);
+            });
     } else if (controller->isLastDataLocalData() && !controller->isLastDataLocalDataExplicit()) {
         // The server did not answer, and the stored copy stands in.
-        ui().showAlert(texts("alert_title_content_from_cache", "alert_description_content_from_cache"));
+        ui().showAlert(
+            UserMessage::texts("alert_title_content_from_cache", "alert_description_content_from_cache"));
     }
 }
 
@@ -410,8 +404,8 @@ Callout* KRV::delegateContent(const ContentPtr& content, const Delegation& how)
         held.useCallout = false;
         held.validateEditor = false;
         const QPointer<KRV> self = this;
-        ui().showConfirm(texts("dialog_title_close_editor", "dialog_description_close_editor"), {}, {},
-                         [self, content, held](bool ok) {
+        ui().showConfirm(UserMessage::texts("dialog_title_close_editor", "dialog_description_close_editor"),
+                         {}, {}, [self, content, held](bool ok) {
                              if (!self)
                                  return;
                              if (ok)
@@ -470,12 +464,12 @@ Callout* KRV::delegateContent(const ContentPtr& content, const Delegation& how)
         clearMainMenuSelection();
         if (!phone && shown && shown->actionName() == QString(Action::CUSTOM_PRESENTATIONS)) {
             const QPointer<KRV> self = this;
-            ui().showConfirm(
-                texts("dialog_title_no_custom_presentation", "dialog_description_no_custom_presentation"), {},
-                {}, [self](bool ok) {
-                    if (ok && self)
-                        self->delegateContent(Content::createAction(Action::EDITOR));
-                });
+            ui().showConfirm(UserMessage::texts("dialog_title_no_custom_presentation",
+                                                "dialog_description_no_custom_presentation"),
+                             {}, {}, [self](bool ok) {
+                                 if (ok && self)
+                                     self->delegateContent(Content::createAction(Action::EDITOR));
+                             });
         }
     }
     return nullptr;
@@ -569,8 +563,8 @@ void KRV::listenToBackKey(bool listen)
         if (event.key() != Qt::Key_Back || event.isHandled())
             return;
         event.markHandled();
-        ui().showConfirm(texts("dialog_title_confirm_exit", "dialog_description_confirm_exit"), {}, {},
-                         [](bool ok) {
+        ui().showConfirm(UserMessage::texts("dialog_title_confirm_exit", "dialog_description_confirm_exit"),
+                         {}, {}, [](bool ok) {
                              if (!ok)
                                  return;
                              connect(
@@ -596,7 +590,7 @@ void KRV::onNetworkChange()
     LocalNotifications* notifications = Runtime::instance()->device().notifications();
     if (Environment::networkState() > 0) {
         if (notifications)
-            notifications->cancel(NOTIFICATION_ID);
+            notifications->cancel(LocalNotificationIds::NO_WIFI);
         if (AlertDialog* alert = std::exchange(_networkAlert, nullptr))
             alert->close();
         downloads->unpause();
@@ -627,6 +621,6 @@ void KRV::scheduleNotification(const QString& titleKey, const QString& messageKe
     if (!notifications)
         return;
     const QString title = Resource::string(titleKey);
-    notifications->schedule(
-        {NOTIFICATION_ID, Clock::instance()->now() + 1000, title, Resource::string(messageKey), title});
+    notifications->schedule({LocalNotificationIds::NO_WIFI, Clock::instance()->now() + 1000, title,
+                             Resource::string(messageKey), title});
 }

@@ -37,8 +37,6 @@ class KRV : public Drawers, public ShellRoot
 
 public:
     static constexpr auto EVENT_READY = "ready";
-    /// The id of every local notification of the app.
-    static constexpr int NOTIFICATION_ID = 1;
 
     explicit KRV(QQuickItem* parent = nullptr);
     ~KRV() override;

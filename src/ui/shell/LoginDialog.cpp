@@ -264,8 +264,9 @@ void LoginDialog::onContentAppeared()
 
 void LoginDialog::onBackKeyPress(KeyEvent& event)
 {
-    // Back leaves only a running login; otherwise it goes on to the screens and the platform.
-    if (_screen != Screen::Loading)
+    // Back leaves only a running login; otherwise it goes on to the screens and the platform. Escape on a
+    // keyboard never drops a sign-in under way.
+    if (_screen != Screen::Loading || event.key() != Qt::Key_Back)
         return;
     event.markHandled();
     leave();
@@ -277,6 +278,8 @@ void LoginDialog::setScreen(Screen screen)
         return;
     _screen = screen;
     emit screenChanged();
+    // Each face comes in as a new content would.
+    fadeInContent();
 }
 
 void LoginDialog::setUsername(const QString& username)

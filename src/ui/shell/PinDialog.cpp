@@ -71,6 +71,8 @@ void PinDialog::fieldChanged(int index, const QString& text)
 
 void PinDialog::clearFrom(int index)
 {
+    // A correction started before the check ran: what was typed is not an entry yet.
+    _checkDelay.stop();
     _clearing = true;
     for (int i = index; i < FIELDS; ++i)
         _entry[size_t(i)].clear();

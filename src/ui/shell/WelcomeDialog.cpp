@@ -8,6 +8,9 @@
 #include "ui/theme/Theme.h"
 #include "ui/theme/ThemeImages.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QUrl tintedIcon(const QString& texture, const QString& colour)
@@ -99,6 +102,19 @@ void WelcomeDialog::next()
         emit scrollWanted(_currentPage + 1);
 }
 
+int WelcomeDialog::pageAfterDrag(int startPage, qreal moved, qreal width)
+{
+    const int step = moved > width / 8 ? 1 : moved < -width / 8 ? -1 : 0;
+    return std::clamp(startPage + step, 0, PAGE_COUNT - 1);
+}
+
+int WelcomeDialog::nearestPage(qreal x, qreal width)
+{
+    if (width <= 0)
+        return 0;
+    return std::clamp(int(std::lround(x / width)), 0, PAGE_COUNT - 1);
+}
+
 void WelcomeDialog::settled(int page)
 {
     page = std::clamp(page, 0, PAGE_COUNT - 1);
@@ -124,6 +140,9 @@ void WelcomeDialog::onBackKeyPress(KeyEvent& event)
 {
     event.markHandled();
     event.stop();
+    // Escape on a keyboard dismisses; it must not quit the app.
+    if (event.key() != Qt::Key_Back)
+        return;
     if (Runtime* runtime = Runtime::instance())
         runtime->lifecycle().exit();
 }

@@ -53,6 +53,11 @@ public:
     Q_INVOKABLE void next();
     /// The pager's scroll has ended on this page.
     Q_INVOKABLE void settled(int page);
+    /// Where a drag that began on `startPage` and moved the pages by `moved` (of pages `width` wide) ends:
+    /// one page on at most, and only past an eighth of the width, however fast the swipe went.
+    Q_INVOKABLE static int pageAfterDrag(int startPage, qreal moved, qreal width);
+    /// The page nearest to the scroll position `x`, where a wheel or a touchpad left the pages.
+    Q_INVOKABLE static int nearestPage(qreal x, qreal width);
     /// The button of a page: the login dialog instead of this one.
     Q_INVOKABLE void toLogin();
 

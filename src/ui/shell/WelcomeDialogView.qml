@@ -33,16 +33,14 @@ Item {
                 startPage = view.control.currentPage
                 return
             }
-            const moved = contentX - startPage * width
-            const step = moved > width / 8 ? 1 : moved < -width / 8 ? -1 : 0
             cancelFlick()
-            scrollTo(Math.max(0, Math.min(view.control.pageCount - 1, startPage + step)))
+            scrollTo(view.control.pageAfterDrag(startPage, contentX - startPage * width, width))
         }
 
         // A wheel or a touchpad moves the pages without a drag: they settle on the nearest page too.
         onMovementEnded: {
             if (!dragging && !snap.running)
-                scrollTo(Math.max(0, Math.min(view.control.pageCount - 1, Math.round(contentX / width))))
+                scrollTo(view.control.nearestPage(contentX, width))
         }
 
         function scrollTo(page) {

@@ -140,10 +140,8 @@ void StartScreen::openTile(const StartScreenTileData& data, QQuickItem* tile)
         }
         if (name == "editor") {
             if (phone) {
-                UserMessage message;
-                message.titleKey = "dialog_title_editor_not_available";
-                message.descriptionKey = "dialog_description_editor_not_available";
-                UserInterface::instance().showAlert(message);
+                UserInterface::instance().showAlert(UserMessage::texts(
+                    "dialog_title_editor_not_available", "dialog_description_editor_not_available"));
                 return;
             }
             useCallout = false;

@@ -44,7 +44,6 @@ public:
     static void init(const std::optional<QVariant>& data);
     /// At least one image tile or action tile.
     static bool isAvailable();
-    static const std::optional<QString>& headerImageKey() { return _headerImageKey; }
     static const QList<StartScreenTileData>& tiles() { return _tiles; }
     static const QList<StartScreenTileData>& actionTiles() { return _actionTiles; }
 

@@ -1,7 +1,6 @@
 #include "ui/startscreen/StartScreenLayouter.h"
 
 #include "core/Units.h"
-#include "ui/kit/Stage.h"
 #include "ui/startscreen/StartScreenActionTile.h"
 #include "ui/startscreen/StartScreenImageTile.h"
 #include "ui/theme/LayoutQuad.h"
@@ -51,12 +50,6 @@ double StartScreenLayouter::TILE_GAP()
 const StartScreenLayouter::Sizes& StartScreenLayouter::sizes()
 {
     return _sizes;
-}
-
-void StartScreenLayouter::updateSizes()
-{
-    const Stage* stage = Stage::current();
-    updateSizes(stage ? stage->size() : QSizeF());
 }
 
 void StartScreenLayouter::updateSizes(QSizeF stage)

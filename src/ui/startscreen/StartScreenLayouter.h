@@ -58,8 +58,7 @@ public:
     /// The spacer's side; not scaled.
     static constexpr double SPACER_SIZE = 8;
 
-    /// Recomputes the sizes from the current stage.
-    static void updateSizes();
+    /// Recomputes the sizes for a stage of that size.
     static void updateSizes(QSizeF stage);
     static const Sizes& sizes();
 

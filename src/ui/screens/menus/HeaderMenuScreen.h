@@ -41,8 +41,6 @@ public:
 
     /// Clears the bar's selection.
     void removeSelection();
-    /// The content whose entry was selected last; none once the selection ended.
-    const ContentPtr& lastSelectedContent() const { return _lastSelected; }
 
     MenuListModel* model() const { return _model; }
     QColor backgroundColor() const { return Qt::white; }

@@ -78,7 +78,7 @@ QString PhoneHeader::navigationIconDown() const
 
 QString PhoneHeader::navigationName() const
 {
-    return _backMode ? Resource::string("dialog_button_back") : QString();
+    return Resource::string(_backMode ? "dialog_button_back" : "phone_header_menu");
 }
 
 QString PhoneHeader::searchName() const

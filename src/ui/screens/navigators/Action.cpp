@@ -41,15 +41,6 @@ const QHash<QString, QString>& screensByName()
     return screens;
 }
 
-/// A dialog's texts by their resource keys.
-UserMessage texts(const QString& titleKey, const QString& descriptionKey)
-{
-    UserMessage message;
-    message.titleKey = titleKey;
-    message.descriptionKey = descriptionKey;
-    return message;
-}
-
 UserInterface& ui()
 {
     return UserInterface::instance();
@@ -58,7 +49,7 @@ UserInterface& ui()
 /// Asks, and on OK does `then`.
 void confirm(const QString& titleKey, const QString& descriptionKey, std::function<void()> then)
 {
-    ui().showConfirm(texts(titleKey, descriptionKey), {}, {}, [then = std::move(then)](bool ok) {
+    ui().showConfirm(UserMessage::texts(titleKey, descriptionKey), {}, {}, [then = std::move(then)](bool ok) {
         if (ok)
             then();
     });
@@ -73,7 +64,7 @@ void startUpdate()
 {
     switch (Environment::networkState()) {
     case 1: {
-        UserMessage noWifi = texts("dialog_title_no_wifi", "dialog_description_no_wifi");
+        UserMessage noWifi = UserMessage::texts("dialog_title_no_wifi", "dialog_description_no_wifi");
         // A warning, not a plain question: the update may cost the user.
         noWifi.icon = "dialog_icon_alert";
         ui().showConfirm(noWifi, "dialog_button_continue", {}, [](bool ok) {
@@ -86,7 +77,8 @@ void startUpdate()
         reset(ResetMode::UpdateFiles);
         break;
     default:
-        ui().showAlert(texts("alert_title_network_not_reachable", "alert_description_network_not_reachable"));
+        ui().showAlert(UserMessage::texts("alert_title_network_not_reachable",
+                                          "alert_description_network_not_reachable"));
         break;
     }
 }
@@ -96,7 +88,7 @@ bool mayShare()
 {
     if (!ShareController::instance()->isLoading())
         return true;
-    ui().showAlert(texts("dialog_title_share_waiting", "dialog_description_share_waiting"));
+    ui().showAlert(UserMessage::texts("dialog_title_share_waiting", "dialog_description_share_waiting"));
     return false;
 }
 
@@ -172,8 +164,8 @@ bool Action::handleAction(const QString& action)
         ui().closeViewer();
     } else if (name == CUSTOM_PRESENTATIONS) {
         if (Environment::isPhone())
-            ui().showAlert(texts("dialog_title_no_custom_presentation_phone",
-                                 "dialog_description_no_custom_presentation_phone"));
+            ui().showAlert(UserMessage::texts("dialog_title_no_custom_presentation_phone",
+                                              "dialog_description_no_custom_presentation_phone"));
     }
     return !picked.has_value();
 }

@@ -54,7 +54,6 @@ QString CalloutHeader::backLabel() const
 
 QString CalloutHeader::closeLabel() const
 {
-    // Heard only through accessibility, in the user's language as the viewers' close button.
     return Resource::string("popup_button_close");
 }
 

@@ -42,12 +42,6 @@ CalloutNavigator::CalloutNavigator(QQuickItem* parent)
         });
 }
 
-CalloutNavigator::~CalloutNavigator()
-{
-    if (Runtime* runtime = Runtime::instance(); runtime && _backKeyListener)
-        runtime->keys().stopListening(*_backKeyListener);
-}
-
 void CalloutNavigator::setContent(const ContentPtr& content)
 {
     if (content == _content)

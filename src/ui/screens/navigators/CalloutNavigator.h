@@ -28,7 +28,6 @@ public:
     static constexpr double DEFAULT_WIDTH = 640;
 
     explicit CalloutNavigator(QQuickItem* parent = nullptr);
-    ~CalloutNavigator() override;
 
     const ContentPtr& content() const { return _content; }
     /// Another content than the one shown is shown at the next drawing pass.

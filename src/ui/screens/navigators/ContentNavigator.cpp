@@ -91,10 +91,7 @@ AScreen* ContentNavigator::setContent(const ContentPtr& content, Style style, bo
     if (picked->viewable && Content::view(content))
         return nullptr;
 
-    if (_content != content) {
-        _content = content;
-        emit contentChanged();
-    }
+    _content = content;
     if (!keepScreens && !isTransitionActive())
         removeAllScreens();
     // The registration keeps the content, so that going back to the id shows the same one again.

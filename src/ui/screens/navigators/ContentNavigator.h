@@ -84,8 +84,6 @@ signals:
     void share(const ContentPtr& content);
     void explicitReturnChanged();
     void followsScreenHeightChanged();
-    /// The content shown changed.
-    void contentChanged();
 
 private:
     struct Return

@@ -29,14 +29,8 @@ FolderAndContentNavigatorScreen::FolderAndContentNavigatorScreen(QQuickItem* par
     // iOS and the desktops have no Back key.
     if (!Environment::isIos() && !Environment::isDesktop())
         if (Runtime* runtime = Runtime::instance())
-            _keyListener = runtime->keys().listen(KeyPriorities::FOLDER_NAVIGATOR, this,
-                                                  [this](KeyEvent& event) { onBackKey(event); });
-}
-
-FolderAndContentNavigatorScreen::~FolderAndContentNavigatorScreen()
-{
-    if (Runtime* runtime = Runtime::instance(); runtime && _keyListener)
-        runtime->keys().stopListening(*_keyListener);
+            runtime->keys().listen(KeyPriorities::FOLDER_NAVIGATOR, this,
+                                   [this](KeyEvent& event) { onBackKey(event); });
 }
 
 SubHeader* FolderAndContentNavigatorScreen::bar() const

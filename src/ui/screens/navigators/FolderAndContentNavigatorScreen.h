@@ -30,7 +30,6 @@ public:
     static constexpr double SHARING_WIDTH_PORTRAIT = 1.75;
 
     explicit FolderAndContentNavigatorScreen(QQuickItem* parent = nullptr);
-    ~FolderAndContentNavigatorScreen() override;
 
     ContentNavigator* contentNavigator() const { return _contentNavigator; }
     AScreen* shareScreen() const { return _shareScreen; }
@@ -68,5 +67,4 @@ private:
     QStringList _contentIdHistory;
     bool _isSharing = false;
     std::optional<QString> _savedViewMode;
-    std::optional<KeyDispatcher::ListenerId> _keyListener;
 };

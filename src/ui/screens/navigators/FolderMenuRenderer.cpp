@@ -1,6 +1,5 @@
 #include "ui/screens/navigators/FolderMenuRenderer.h"
 
-#include "core/Cache.h"
 #include "core/Resource.h"
 #include "core/Units.h"
 #include "ui/common/TextFormats.h"
@@ -66,14 +65,13 @@ void FolderMenuRenderer::commitData()
         _label = QString("%1 (%2)")
                      .arg(Resource::string(folder->title.value_or(QString())))
                      .arg(getContentCount(*folder));
-        if (_allowImageCreation && folder->img && !folder->img->isEmpty()) {
-            // Only a picture in the user folder: the server's hosts are not for the display engine.
-            Cache::FileUrlOptions options;
-            options.fallbackToUrl = false;
-            source = Cache::getFileUrlByResKey(*folder->img, options).value_or(QString());
-        }
+        if (_allowImageCreation)
+            source = _picture.address(folder->img).value_or(QString());
+        else
+            _picture.forget();
     } else {
         _label.clear();
+        _picture.forget();
     }
     _fade.stop();
     if (source != _iconSource) {

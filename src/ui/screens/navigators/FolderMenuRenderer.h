@@ -5,6 +5,7 @@
 #include "ui/common/IDeferredImageListRenderer.h"
 #include "ui/common/SimpleListRenderer.h"
 #include "ui/kit/Tween.h"
+#include "ui/renderers/ArrivingPicture.h"
 
 #include <QColor>
 #include <QFont>
@@ -92,4 +93,5 @@ private:
     QColor _upColor;
     QColor _downColor;
     Tween _fade;
+    ArrivingPicture _picture{this, [this] { invalidate(Part::Data); }};
 };

@@ -37,7 +37,6 @@ public:
     void removeSelection() override;
     /// The selected folder, or null.
     ContentPtr selectedContent() const;
-    bool isForcedSelectionPending() const { return _forcedSelection.isActive(); }
 
 protected:
     void onReachedStage() override;

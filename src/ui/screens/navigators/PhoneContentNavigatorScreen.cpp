@@ -43,16 +43,10 @@ PhoneContentNavigatorScreen::PhoneContentNavigatorScreen(QQuickItem* parent)
 
     if (!Environment::isIos())
         if (Runtime* runtime = Runtime::instance())
-            _keyListener = runtime->keys().listen(KeyPriorities::FOLDER_NAVIGATOR, this,
-                                                  [this](KeyEvent& event) { onBackKey(event); });
+            runtime->keys().listen(KeyPriorities::FOLDER_NAVIGATOR, this,
+                                   [this](KeyEvent& event) { onBackKey(event); });
     if (PhoneHeader* bar = header())
         connect(bar, &PhoneHeader::back, this, &PhoneContentNavigatorScreen::onHeaderBack);
-}
-
-PhoneContentNavigatorScreen::~PhoneContentNavigatorScreen()
-{
-    if (Runtime* runtime = Runtime::instance(); runtime && _keyListener)
-        runtime->keys().stopListening(*_keyListener);
 }
 
 void PhoneContentNavigatorScreen::setContent(ContentPtr content)

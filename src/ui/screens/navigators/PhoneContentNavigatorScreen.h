@@ -31,7 +31,6 @@ public:
 
     /// Throws std::logic_error off phones.
     explicit PhoneContentNavigatorScreen(QQuickItem* parent = nullptr);
-    ~PhoneContentNavigatorScreen() override;
 
     /// Takes the value as it is, also the same again; none falls back to the last search result.
     void setContent(ContentPtr content) override;
@@ -58,5 +57,4 @@ private:
     bool _contentParentChanged = false;
     ContentPtr _lastSearchResult;
     ContentPtr _lastContent;
-    std::optional<KeyDispatcher::ListenerId> _keyListener;
 };
