@@ -22,18 +22,11 @@ constexpr auto IMAGE_BACKGROUND_COLOR_DOWN = "sub_header_background";
 constexpr auto DATE_LINE_COLOR = "sub_header_background";
 constexpr double IMAGE_BACKGROUND_ALPHA_DOWN = 0.25;
 
-QColor resourceColor(const QString& key, double alpha)
-{
-    QColor color = QColor::fromRgb(Resource::color(key));
-    color.setAlphaF(float(alpha));
-    return color;
-}
-
 } // namespace
 
 AContentListRenderer::AContentListRenderer(QUrl viewSource, int maxTitleLength, int maxSubTitleLength,
                                            QQuickItem* parent)
-    : SimpleListRenderer(std::move(viewSource), parent)
+    : AContentRenderer(std::move(viewSource), parent)
     , _maxTitleLength(maxTitleLength)
     , _maxSubTitleLength(maxSubTitleLength)
     , _padding(dip(PADDING))
@@ -42,12 +35,10 @@ AContentListRenderer::AContentListRenderer(QUrl viewSource, int maxTitleLength, 
     setDragFormat("content");
     setRecyclesView(true);
     setOpacity(0);
-    connect(this, &ItemRenderer::itemChanged, this, &AContentListRenderer::takeContent);
 }
 
 AContentListRenderer::~AContentListRenderer()
 {
-    writePendingFavorite();
     closeEllipsisCallout();
 }
 
@@ -63,34 +54,20 @@ qreal AContentListRenderer::textIndent() const
 
 const PresentationModel* AContentListRenderer::presentation() const
 {
-    return _content ? _content->dataAs<PresentationModel>() : nullptr;
+    return content() ? content()->dataAs<PresentationModel>() : nullptr;
 }
 
-void AContentListRenderer::setAllowImageCreation(bool allow)
+void AContentListRenderer::onContentChange(const ContentPtr& previous)
 {
-    if (_allowImageCreation == allow)
-        return;
-    _allowImageCreation = allow;
-    invalidate(Part::Data);
-    emit allowImageCreationChanged();
-}
-
-void AContentListRenderer::takeContent()
-{
-    const ContentPtr next = item().value<ContentPtr>();
-    if (next == _content)
-        return;
-    // A toggle of the content shown so far is stored now rather than lost with the row.
-    writePendingFavorite();
     closeEllipsisCallout();
-    if (_content)
-        disconnect(_content.get(), nullptr, this, nullptr);
-    _content = next;
+    if (previous)
+        disconnect(previous.get(), nullptr, this, nullptr);
+    const ContentPtr& shown = content();
     const PresentationModel* model = presentation();
-    _showAttachmentMarker = _content && _content->attachment && !_content->attachment->isEmpty();
+    _showAttachmentMarker = shown && shown->attachment && !shown->attachment->isEmpty();
     _showMissingReplacementsMarker = model && model->hasMissingReplacements;
-    if (_content)
-        connect(_content.get(), &Content::change, this, [this] { invalidate(Part::Data); });
+    if (shown)
+        connect(shown.get(), &Content::change, this, [this] { invalidate(Part::Data); });
 }
 
 void AContentListRenderer::commitData()
@@ -103,8 +80,8 @@ void AContentListRenderer::commitData()
     _imageSource.clear();
     _favorite = false;
     _ellipsisVisible = false;
-    if (_content) {
-        const Content& content = *_content;
+    if (const ContentPtr& shown = content()) {
+        const Content& content = *shown;
         const PresentationModel* model = presentation();
         const Config& config = Environment::config();
         const bool printable = content.share && Environment::isIos() && config.usePrint;
@@ -117,9 +94,7 @@ void AContentListRenderer::commitData()
 
         _favorite = content.favorite();
 
-        if (_allowImageCreation && content.img && !content.img->isEmpty())
-            _imageSource =
-                Cache::getFileUrlByResKey(*content.img, {.fallbackToUrl = false}).value_or(QString());
+        _imageSource = pictureSource();
 
         if (content.title) {
             const std::optional<TextFormat> medium = Theme::defaultMediumTextFormat();
@@ -179,8 +154,7 @@ void AContentListRenderer::layout()
 
 void AContentListRenderer::onListRelease()
 {
-    // Dropped from the list: as when disposed, though its view may still wait for the next renderer.
-    writePendingFavorite();
+    AContentRenderer::onListRelease();
     closeEllipsisCallout();
 }
 
@@ -212,34 +186,6 @@ void AContentListRenderer::onViewMade()
             takeNoTouches(element);
 }
 
-bool AContentListRenderer::acceptsPressAt(QPointF scenePosition) const
-{
-    return SimpleListRenderer::acceptsPressAt(scenePosition) && isTapAt(scenePosition);
-}
-
-void AContentListRenderer::mousePressEvent(QMouseEvent* event)
-{
-    if (!acceptsPressAt(event->scenePosition())) {
-        event->ignore();
-        return;
-    }
-    SimpleListRenderer::mousePressEvent(event);
-}
-
-void AContentListRenderer::touchEvent(QTouchEvent* event)
-{
-    const QList<QEventPoint>& points = event->points();
-    const bool refused = event->type() == QEvent::TouchBegin
-                         && std::none_of(points.begin(), points.end(), [this](const QEventPoint& point) {
-                                return acceptsPressAt(point.scenePosition());
-                            });
-    if (refused) {
-        event->ignore();
-        return;
-    }
-    SimpleListRenderer::touchEvent(event);
-}
-
 qreal AContentListRenderer::wholeLinesHeight(const QString& html, const QFont& font, qreal width,
                                              qreal limit) const
 {
@@ -248,27 +194,16 @@ qreal AContentListRenderer::wholeLinesHeight(const QString& html, const QFont& f
 
 void AContentListRenderer::onFavoriteMarkerChange(bool favorite)
 {
-    if (!_content)
-        return;
     // The content tells every item that shows it, this one included, which then draws anew.
-    _content->setFavorite(favorite);
-    _pendingFavorite = _content;
-    _favoriteMarkerActionTimeout.start(FAVORITE_WRITE_DELAY, [this] { writePendingFavorite(); });
-}
-
-void AContentListRenderer::writePendingFavorite()
-{
-    _favoriteMarkerActionTimeout.stop();
-    if (const ContentPtr content = std::exchange(_pendingFavorite, nullptr))
-        Content::update(content);
+    toggleFavorite(favorite);
 }
 
 void AContentListRenderer::onEllipsisButtonTriggered(QQuickItem* origin)
 {
-    if (!_content || _ellipsisCallout)
+    if (!content() || _ellipsisCallout)
         return;
     auto* actions = new EllipsisCalloutContent;
-    actions->setContent(_content);
+    actions->setContent(content());
     connect(actions, &EllipsisCalloutContent::chosen, this,
             [this](const QString& event, const ContentPtr&) { onEllipsisCalloutEvent(event); });
     auto* callout = new Callout;
@@ -310,9 +245,9 @@ void AContentListRenderer::closeEllipsisCallout()
 void AContentListRenderer::onEllipsisCalloutEvent(const QString& action)
 {
     closeEllipsisCallout();
-    if (!_content)
+    if (!AContentRenderer::content())
         return;
-    const ContentPtr content = _content;
+    const ContentPtr content = AContentRenderer::content();
     if (action == EllipsisCalloutContent::EVENT_EDIT || action == EllipsisCalloutContent::EVENT_COPY) {
         EditorSelection::setSelectedPresentation(content, action == EllipsisCalloutContent::EVENT_COPY);
         if (ShellRoot* root = ShellRoot::instance())

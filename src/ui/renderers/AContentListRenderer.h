@@ -1,11 +1,8 @@
 #pragma once
 
-#include "core/Content.h"
-#include "platform/Timer.h"
-#include "ui/common/IDeferredImageListRenderer.h"
-#include "ui/common/SimpleListRenderer.h"
 #include "ui/kit/Callout.h"
 #include "ui/kit/Tween.h"
+#include "ui/renderers/AContentRenderer.h"
 
 #include <QColor>
 #include <QPointer>
@@ -20,17 +17,12 @@ class EllipsisCalloutContent;
 /// fit. It carries out the actions that its callout offers; a share it leaves to the screen that holds the
 /// list, through `share`.
 ///
-/// Lists reuse renderers, so everything shown is drawn anew from each content. A favourite toggled here is
-/// stored 100 ms after its last change; a renderer that gets another content or is disposed before then
-/// stores it at once, so that no toggle is lost.
-class AContentListRenderer : public SimpleListRenderer, public IDeferredImageListRenderer
+/// Lists reuse renderers, so everything shown is drawn anew from each content.
+class AContentListRenderer : public AContentRenderer
 {
     Q_OBJECT
-    Q_INTERFACES(IDeferredImageListRenderer)
     QML_ELEMENT
     QML_UNCREATABLE("Abstract class")
-    Q_PROPERTY(bool allowImageCreation READ allowImageCreation WRITE setAllowImageCreation NOTIFY
-                   allowImageCreationChanged)
     /// Marked up for a rich text renderer.
     Q_PROPERTY(QString titleHtml READ titleHtml NOTIFY drawn)
     Q_PROPERTY(QString subTitleHtml READ subTitleHtml NOTIFY drawn)
@@ -57,7 +49,6 @@ class AContentListRenderer : public SimpleListRenderer, public IDeferredImageLis
 public:
     /// Between the elements and to the item's edges, in design pixels.
     static constexpr double PADDING = 10;
-    static constexpr Clock::Duration FAVORITE_WRITE_DELAY = 100ms;
     static constexpr Clock::Duration FADE_DELAY = 250ms;
     static constexpr Clock::Duration FADE_DURATION = 500ms;
     static constexpr Clock::Duration CALLOUT_FADE_DELAY = 150ms;
@@ -67,12 +58,8 @@ public:
 
     ~AContentListRenderer() override;
 
-    const ContentPtr& content() const { return _content; }
     /// The content's payload when it is a presentation.
     const PresentationModel* presentation() const;
-
-    bool allowImageCreation() const override { return _allowImageCreation; }
-    void setAllowImageCreation(bool allow) override;
 
     const QString& titleHtml() const { return _titleHtml; }
     const QString& subTitleHtml() const { return _subTitleHtml; }
@@ -108,11 +95,8 @@ public:
     static void onDeleteConfirmDialogOk(const ContentPtr& content, ContentListModel* contents);
 
 signals:
-    void allowImageCreationChanged();
     void drawn();
     void actionsOpenChanged();
-    /// The user asks to share the content. The screen that holds the list opens its share form.
-    void share(const ContentPtr& content);
 
 protected:
     AContentListRenderer(QUrl viewSource, int maxTitleLength, int maxSubTitleLength, QQuickItem* parent);
@@ -124,23 +108,15 @@ protected:
     void onListScrollStart() override;
     void onViewMade() override;
     void onListRelease() override;
-    /// A press on the favourite toggle or the ellipsis button is theirs: the view lies behind the
-    /// renderer, so the renderer lets such a press go on to them.
-    bool acceptsPressAt(QPointF scenePosition) const override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void touchEvent(QTouchEvent* event) override;
+    void onContentChange(const ContentPtr& previous) override;
 
     /// Shows or hides the markers; `spaceRestricted`: the item is narrower than half the stage.
     virtual void setElementVisibility(bool spaceRestricted) = 0;
     void setMarkersVisible(bool attachment, bool placeholders);
 
 private:
-    void takeContent();
-    void writePendingFavorite();
     void closeEllipsisCallout();
 
-    ContentPtr _content;
-    bool _allowImageCreation = false;
     int _maxTitleLength;
     int _maxSubTitleLength;
     qreal _padding;
@@ -158,9 +134,6 @@ private:
     bool _down = false;
     QColor _imageBackgroundColor;
 
-    /// The content whose favourite flag waits to be stored.
-    ContentPtr _pendingFavorite;
-    Timer _favoriteMarkerActionTimeout;
     Timer _fadeDelay;
     Tween _fade;
     QPointer<Callout> _ellipsisCallout;

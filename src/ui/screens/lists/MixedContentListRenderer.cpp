@@ -1,28 +1,16 @@
 #include "ui/screens/lists/MixedContentListRenderer.h"
 
-#include "core/Cache.h"
-#include "core/Resource.h"
 #include "core/Units.h"
 #include "ui/controls/RichText.h"
 #include "ui/kit/ViewItem.h"
 #include "ui/renderers/ContentItemText.h"
 #include "ui/theme/Theme.h"
 
-#include <QMouseEvent>
-#include <QTouchEvent>
-
 namespace {
 
 constexpr auto HOVER_COLOR = "sub_header_background";
 constexpr auto THUMB_BACKGROUND = "sub_menu_background";
 constexpr double HOVER_ALPHA = 0.25;
-
-QColor resourceColor(const QString& key, double alpha)
-{
-    QColor color = QColor::fromRgb(Resource::color(key));
-    color.setAlphaF(float(alpha));
-    return color;
-}
 
 } // namespace
 
@@ -36,17 +24,12 @@ QString MixedContentListRenderer::factoryIdFor(const Content& content)
 }
 
 MixedContentListRenderer::MixedContentListRenderer(QQuickItem* parent)
-    : SimpleListRenderer(ViewItem::moduleFile("Kestrova.Screens.Lists", "MixedContentListRendererView.qml"),
-                         parent)
+    : AContentRenderer(ViewItem::moduleFile("Kestrova.Screens.Lists", "MixedContentListRendererView.qml"),
+                       parent)
     , _thumbBackground(resourceColor(THUMB_BACKGROUND, HOVER_ALPHA))
-{
-    connect(this, &ItemRenderer::itemChanged, this, &MixedContentListRenderer::takeContent);
-}
+{}
 
-MixedContentListRenderer::~MixedContentListRenderer()
-{
-    writePendingFavorite();
-}
+MixedContentListRenderer::~MixedContentListRenderer() = default;
 
 QColor MixedContentListRenderer::hoverColor() const
 {
@@ -88,24 +71,9 @@ qreal MixedContentListRenderer::iconWidth() const
     return dip(FOLDER_THUMB_WIDTH);
 }
 
-void MixedContentListRenderer::setAllowImageCreation(bool allow)
+void MixedContentListRenderer::onContentChange(const ContentPtr&)
 {
-    if (_allowImageCreation == allow)
-        return;
-    _allowImageCreation = allow;
-    invalidate(Part::Data);
-    emit allowImageCreationChanged();
-}
-
-void MixedContentListRenderer::takeContent()
-{
-    const ContentPtr next = item().value<ContentPtr>();
-    if (next == _content)
-        return;
-    // A toggle of the content shown so far is stored now rather than lost with the row.
-    writePendingFavorite();
-    _content = next;
-    setFactoryId(_content ? factoryIdFor(*_content) : QString(FOLDER_RENDERER));
+    setFactoryId(content() ? factoryIdFor(*content()) : QString(FOLDER_RENDERER));
 }
 
 void MixedContentListRenderer::commitData()
@@ -117,8 +85,8 @@ void MixedContentListRenderer::commitData()
     _imageSource.clear();
     _shareVisible = _favorite = _attachmentVisible = false;
     _contentRow = factoryId() == CONTENT_RENDERER;
-    if (_content) {
-        const Content& content = *_content;
+    if (const ContentPtr& shown = content()) {
+        const Content& content = *shown;
         const PresentationModel* model = content.dataAs<PresentationModel>();
         _plainTitle = content.displayedTitle();
         QString title = _plainTitle.toHtmlEscaped();
@@ -132,9 +100,7 @@ void MixedContentListRenderer::commitData()
             _favorite = content.favorite();
             _attachmentVisible = content.attachment && !content.attachment->isEmpty();
         }
-        if (_allowImageCreation && content.img && !content.img->isEmpty())
-            _imageSource =
-                Cache::getFileUrlByResKey(*content.img, {.fallbackToUrl = false}).value_or(QString());
+        _imageSource = pictureSource();
     }
     emit drawn();
 }
@@ -159,58 +125,20 @@ void MixedContentListRenderer::onViewMade()
             takeNoTouches(element);
 }
 
-bool MixedContentListRenderer::acceptsPressAt(QPointF scenePosition) const
-{
-    // The share button and the favourite toggle take their own presses.
-    return SimpleListRenderer::acceptsPressAt(scenePosition) && isTapAt(scenePosition);
-}
-
-void MixedContentListRenderer::mousePressEvent(QMouseEvent* event)
-{
-    if (!acceptsPressAt(event->scenePosition())) {
-        event->ignore();
-        return;
-    }
-    SimpleListRenderer::mousePressEvent(event);
-}
-
-void MixedContentListRenderer::touchEvent(QTouchEvent* event)
-{
-    const QList<QEventPoint>& points = event->points();
-    const bool refused = event->type() == QEvent::TouchBegin
-                         && std::none_of(points.begin(), points.end(), [this](const QEventPoint& point) {
-                                return acceptsPressAt(point.scenePosition());
-                            });
-    if (refused) {
-        event->ignore();
-        return;
-    }
-    SimpleListRenderer::touchEvent(event);
-}
-
 void MixedContentListRenderer::onFavoriteButtonChange(bool favorite)
 {
-    if (!_content)
+    if (!content())
         return;
-    _content->setFavorite(favorite);
+    toggleFavorite(favorite);
     // The rows do not follow their contents' changes; this one shows its own toggle at once.
     _favorite = favorite;
     emit drawn();
-    _pendingFavorite = _content;
-    _favoriteMarkerActionTimeout.start(FAVORITE_WRITE_DELAY, [this] { writePendingFavorite(); });
-}
-
-void MixedContentListRenderer::writePendingFavorite()
-{
-    _favoriteMarkerActionTimeout.stop();
-    if (const ContentPtr content = std::exchange(_pendingFavorite, nullptr))
-        Content::update(content);
 }
 
 void MixedContentListRenderer::onShareButtonTriggered()
 {
-    if (_content)
-        emit share(_content);
+    if (content())
+        emit share(content());
 }
 
 void MixedContentListRenderer::onThumbComplete(QQuickItem* picture)

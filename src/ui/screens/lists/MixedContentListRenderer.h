@@ -1,10 +1,7 @@
 #pragma once
 
-#include "core/Content.h"
-#include "platform/Timer.h"
-#include "ui/common/IDeferredImageListRenderer.h"
-#include "ui/common/SimpleListRenderer.h"
 #include "ui/kit/Tween.h"
+#include "ui/renderers/AContentRenderer.h"
 
 #include <QColor>
 
@@ -15,16 +12,11 @@
 /// serves both kinds because the list reuses its rows: a row that gets a content of the other kind turns
 /// into that kind.
 ///
-/// Pictures wait until the list screen has arrived (`allowImageCreation`), then fade in. A favourite
-/// toggled here is stored 100 ms after its last change; a row that gets another content or goes before
-/// then stores it at once.
-class MixedContentListRenderer : public SimpleListRenderer, public IDeferredImageListRenderer
+/// Pictures wait until the list screen has arrived (`allowImageCreation`), then fade in.
+class MixedContentListRenderer : public AContentRenderer
 {
     Q_OBJECT
-    Q_INTERFACES(IDeferredImageListRenderer)
     QML_ELEMENT
-    Q_PROPERTY(bool allowImageCreation READ allowImageCreation WRITE setAllowImageCreation NOTIFY
-                   allowImageCreationChanged)
     Q_PROPERTY(bool contentRow READ isContentRow NOTIFY drawn)
     Q_PROPERTY(QString titleHtml READ titleHtml NOTIFY drawn)
     Q_PROPERTY(QString subTitleHtml READ subTitleHtml NOTIFY drawn)
@@ -59,7 +51,6 @@ public:
     static constexpr double SEPARATOR_HEIGHT = 2;
     /// A thumbnail's height to its width.
     static constexpr double THUMB_ASPECT = 0.75;
-    static constexpr Clock::Duration FAVORITE_WRITE_DELAY = 100ms;
     static constexpr Clock::Duration IMAGE_FADE = 250ms;
     static constexpr quint32 MODIFIED_TITLE_COLOR = 0xff0000;
 
@@ -68,10 +59,6 @@ public:
 
     explicit MixedContentListRenderer(QQuickItem* parent = nullptr);
     ~MixedContentListRenderer() override;
-
-    const ContentPtr& content() const { return _content; }
-    bool allowImageCreation() const override { return _allowImageCreation; }
-    void setAllowImageCreation(bool allow) override;
 
     bool isContentRow() const { return _contentRow; }
     const QString& titleHtml() const { return _titleHtml; }
@@ -100,25 +87,15 @@ public:
     Q_INVOKABLE void onThumbComplete(QQuickItem* picture);
 
 signals:
-    void allowImageCreationChanged();
     void drawn();
-    /// The user asks to share the row's content.
-    void share(const ContentPtr& content);
 
 protected:
     void commitData() override;
     void commitState() override;
     void onViewMade() override;
-    bool acceptsPressAt(QPointF scenePosition) const override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void touchEvent(QTouchEvent* event) override;
+    void onContentChange(const ContentPtr& previous) override;
 
 private:
-    void takeContent();
-    void writePendingFavorite();
-
-    ContentPtr _content;
-    bool _allowImageCreation = false;
     bool _contentRow = false;
     QString _titleHtml;
     QString _subTitleHtml;
@@ -129,7 +106,5 @@ private:
     bool _attachmentVisible = false;
     bool _down = false;
     QColor _thumbBackground;
-    ContentPtr _pendingFavorite;
-    Timer _favoriteMarkerActionTimeout;
     Tween _imageFade;
 };
