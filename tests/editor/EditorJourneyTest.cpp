@@ -26,21 +26,6 @@
 
 namespace {
 
-/// Whether the user sees the item: shown, not faded out, its centre in the window.
-bool inSight(const QQuickItem* item)
-{
-    if (!item || !item->isVisible() || !item->window())
-        return false;
-    qreal opacity = 1;
-    for (const QQuickItem* up = item; up; up = up->parentItem())
-        opacity *= up->opacity();
-    if (opacity <= 0.5)
-        return false;
-    const QRectF box = item->mapRectToScene(item->boundingRect());
-    return box.width() > 0 && box.height() > 0
-           && QRectF(QPointF(), item->window()->size()).contains(box.center());
-}
-
 void collect(QQuickItem* item, const std::function<bool(QQuickItem*)>& wanted, QList<QQuickItem*>& found)
 {
     for (QQuickItem* child : item->childItems()) {

@@ -54,11 +54,11 @@ enum class Shows {
 
 /// One id or action, how it is reached and what must show. A step is a content id whose row, tile or menu
 /// entry in sight is tapped, or one of:
-///   @menu, @search      the phone header's menu or search button
+///   @menu, @search      the phone header's menu or search button (tablets and desktops show theirs)
 ///   click:NAME          the item of that object name in sight
 ///   type:TEXT           typed, then Return
 ///   bar:COMMAND         the desktop menu bar's File menu entry
-///   delegate:ACTION     the root's delegation of the action's node, in the main area
+///   delegate:ID         the root's delegation of that content, in the main area
 ///   run:ACTION          the action's own entry point, as pushes, invocations and viewers use it
 ///   view:ID             the content opened in its viewer
 ///   start, tile:URI     the start screen shown again, and its tile that leads to the address
@@ -79,108 +79,43 @@ struct Case
     const char* part = nullptr;
 };
 
+// clang-format off
 /// The screen ids that contents lead to.
 const QList<Case>& screenCases()
 {
     static const QList<Case> table{
-        // The screens of contents.
-        {"folderAndContentNavigatorScreen",
-         Wide,
-         {"products"},
-         Shows::Main,
-         "FolderAndContentNavigatorScreen",
+        {"folderAndContentNavigatorScreen", Wide, {"products"}, Shows::Main, "FolderAndContentNavigatorScreen",
          "folderAndContentNavigatorScreen"},
-        {"foldersMenuScreen",
-         Wide,
-         {"products"},
-         Shows::Main,
-         "FoldersMenuScreen",
-         "foldersMenuScreenproducts"},
-        {"complexContentListScreen",
-         Wide,
-         {"products", "turbines"},
-         Shows::Main,
-         "ComplexContentListScreen",
+        {"foldersMenuScreen", Wide, {"products"}, Shows::Main, "FoldersMenuScreen", "foldersMenuScreenproducts"},
+        {"complexContentListScreen", Wide, {"products", "turbines"}, Shows::Main, "ComplexContentListScreen",
          "complexContentListScreen"},
-        {"complexContentListScreen, a deep folder in the main area",
-         Wide,
-         {"delegate-id:turbines"},
-         Shows::Main,
-         "ComplexContentListScreen",
-         "complexContentListScreen"},
-        {"calloutContentListScreen",
-         Wide,
-         {"settings"},
-         Shows::Callout,
-         "CalloutContentListScreen",
+        {"complexContentListScreen, a deep folder in the main area", Wide, {"delegate:turbines"}, Shows::Main,
+         "ComplexContentListScreen", "complexContentListScreen"},
+        {"calloutContentListScreen", Wide, {"settings"}, Shows::Callout, "CalloutContentListScreen",
          "calloutContentListScreensettings"},
-        {"phoneContentNavigatorScreen",
-         Phone,
-         {"@menu", "0"},
-         Shows::Main,
-         "PhoneContentNavigatorScreen",
+        {"phoneContentNavigatorScreen", Phone, {"@menu", "0"}, Shows::Main, "PhoneContentNavigatorScreen",
          "phoneContentNavigatorScreen0"},
-        {"mixedContentListScreen",
-         Phone,
-         {"products"},
-         Shows::Main,
-         "MixedContentListScreen",
+        {"mixedContentListScreen", Phone, {"products"}, Shows::Main, "MixedContentListScreen",
          "mixedContentListScreenproducts"},
         {"generic", Every, {"media", "generic_about"}, Shows::Main, "GenericScreen", "generic"},
-        {"searchResultsListScreen",
-         Wide,
-         {"action_search", "click:searchField", "type:breeze"},
-         Shows::Main,
-         "SearchResultsListScreen",
-         "searchResultsListScreen"},
-        {"mixedContentListScreen, search results",
-         Phone,
-         {"@search", "click:searchField", "type:breeze"},
-         Shows::Main,
-         "MixedContentListScreen",
-         "mixedContentListScreen"},
+        {"searchResultsListScreen", Wide, {"action_search", "click:searchField", "type:breeze"}, Shows::Main,
+         "SearchResultsListScreen", "searchResultsListScreen"},
+        {"mixedContentListScreen, search results", Phone, {"@search", "click:searchField", "type:breeze"},
+         Shows::Main, "MixedContentListScreen", "mixedContentListScreen"},
         // No list makes entry contents; the screen shows one that is handed to the root.
-        {"changeLogEntryScreen",
-         Every,
-         {"entry"},
-         Shows::Main,
-         "ChangeLogEntryScreen",
-         "changeLogEntryScreen"},
-        {"changeLogEntryScreen",
-         Wide,
-         {"entry-callout"},
-         Shows::Callout,
-         "ChangeLogEntryScreen",
+        {"changeLogEntryScreen", Every, {"entry"}, Shows::Main, "ChangeLogEntryScreen", "changeLogEntryScreen"},
+        {"changeLogEntryScreen", Wide, {"entry-callout"}, Shows::Callout, "ChangeLogEntryScreen",
          "changeLogEntryScreen"},
         // An empty folder: the fill-in's picture, and on a phone its text.
-        {"commonFillInScreen",
-         Wide,
-         {"delegate-id:-2"},
-         Shows::Main,
-         "CommonFillInScreen",
-         "commonFillInScreen",
+        {"commonFillInScreen", Wide, {"delegate:-2"}, Shows::Main, "CommonFillInScreen", "commonFillInScreen",
          "picture"},
-        {"commonFillInScreen",
-         Phone,
-         {"delegate-id:-2"},
-         Shows::Main,
-         "CommonFillInScreen",
-         "commonFillInScreen",
+        {"commonFillInScreen", Phone, {"delegate:-2"}, Shows::Main, "CommonFillInScreen", "commonFillInScreen",
          "label"},
         {"editorScreen", Wide, {"toolbox", "action_editor"}, Shows::Main, "EditorScreen", "editorScreen"},
-        {"editorPresentationsMenuScreen",
-         Wide,
-         {"toolbox", "action_editor"},
-         Shows::Main,
-         "EditorPresentationsMenuScreen",
-         "editorPresentationsMenuScreen"},
-        {"editorSlidesMenuScreen",
-         Wide,
-         {"toolbox", "action_editor", "pres_breeze"},
-         Shows::Main,
-         "EditorSlidesMenuScreen",
-         "editorSlidesMenuScreen"},
-
+        {"editorPresentationsMenuScreen", Wide, {"toolbox", "action_editor"}, Shows::Main,
+         "EditorPresentationsMenuScreen", "editorPresentationsMenuScreen"},
+        {"editorSlidesMenuScreen", Wide, {"toolbox", "action_editor", "pres_breeze"}, Shows::Main,
+         "EditorSlidesMenuScreen", "editorSlidesMenuScreen"},
     };
     return table;
 }
@@ -189,185 +124,68 @@ const QList<Case>& screenCases()
 const QList<Case>& actionCases()
 {
     static const QList<Case> table{
-        // The actions that name a screen.
-        {"favorites",
-         Wide,
-         {"action_favorites"},
-         Shows::Callout,
-         "FavoritesListScreen",
-         "favoritesListScreen"},
+        // The actions that name a screen; they come first, while nothing has been downloaded again.
+        {"update, downloads paused", Wide, {"hold", "action_update"}, Shows::Callout, "UpdateScreen",
+         "updateScreen"},
+        {"update, downloads paused", Phone, {"hold", "@menu", "action_update"}, Shows::Main, "UpdateScreen",
+         "updateScreen"},
+        {"update, the screen behind the question", Phone, {"@menu", "action_update"}, Shows::Main,
+         "UpdateScreen", "updateScreen"},
+        {"favorites", Wide, {"action_favorites"}, Shows::Callout, "FavoritesListScreen", "favoritesListScreen"},
         // A phone lists its favourites and its history as a folder's children.
-        {"favorites",
-         Phone,
-         {"@menu", "action_favorites"},
-         Shows::Main,
-         "MixedContentListScreen",
+        {"favorites", Phone, {"@menu", "action_favorites"}, Shows::Main, "MixedContentListScreen",
          "mixedContentListScreenaction_favorites"},
         {"history", Wide, {"action_history"}, Shows::Callout, "HistoryListScreen", "historyListScreen"},
-        {"history",
-         Phone,
-         {"@menu", "action_history"},
-         Shows::Main,
-         "MixedContentListScreen",
+        {"history", Phone, {"@menu", "action_history"}, Shows::Main, "MixedContentListScreen",
          "mixedContentListScreenaction_history"},
         {"search", Wide, {"action_search"}, Shows::Callout, "CalloutSearchScreen", "searchScreen"},
         {"search", Phone, {"@search"}, Shows::Callout, "CalloutSearchScreen", "searchScreen"},
         {"filter", Wide, {"action_filter"}, Shows::Callout, "CalloutFilterScreen", "filterScreen"},
         {"filter", Phone, {"@menu", "action_filter"}, Shows::Main, "CalloutFilterScreen", "filterScreen"},
-        {"changelog",
-         Wide,
-         {"action_changelog"},
-         Shows::Callout,
-         "ChangeLogListScreen",
-         "changeLogListScreen"},
-        {"changelog",
-         Phone,
-         {"@menu", "action_changelog"},
-         Shows::Main,
-         "ChangeLogListScreen",
+        {"changelog", Wide, {"action_changelog"}, Shows::Callout, "ChangeLogListScreen", "changeLogListScreen"},
+        {"changelog", Phone, {"@menu", "action_changelog"}, Shows::Main, "ChangeLogListScreen",
          "changeLogListScreen"},
         {"user", Wide, {"settings", "action_user"}, Shows::Callout, "UserListScreen", "userListScreen"},
-        {"user",
-         Phone,
-         {"@menu", "settings", "action_user"},
-         Shows::Main,
-         "UserListScreen",
-         "userListScreen"},
-        {"language",
-         Wide,
-         {"settings", "action_language"},
-         Shows::Callout,
-         "LanguageListScreen",
+        {"user", Phone, {"@menu", "settings", "action_user"}, Shows::Main, "UserListScreen", "userListScreen"},
+        {"language", Wide, {"settings", "action_language"}, Shows::Callout, "LanguageListScreen",
          "languageListScreen"},
-        {"language",
-         Phone,
-         {"@menu", "settings", "action_language"},
-         Shows::Main,
-         "LanguageListScreen",
+        {"language", Phone, {"@menu", "settings", "action_language"}, Shows::Main, "LanguageListScreen",
          "languageListScreen"},
-        {"changePassword",
-         Wide,
-         {"settings", "action_change_password"},
-         Shows::Callout,
-         "ChangePasswordScreen",
+        {"changePassword", Wide, {"settings", "action_change_password"}, Shows::Callout, "ChangePasswordScreen",
          "changePasswordScreen"},
-        {"changePassword",
-         Phone,
-         {"@menu", "settings", "action_change_password"},
-         Shows::Main,
-         "ChangePasswordScreen",
-         "changePasswordScreen"},
-        {"diskUsage",
-         Wide,
-         {"settings", "action_disk_usage"},
-         Shows::Callout,
-         "DiskUsageScreen",
+        {"changePassword", Phone, {"@menu", "settings", "action_change_password"}, Shows::Main,
+         "ChangePasswordScreen", "changePasswordScreen"},
+        {"diskUsage", Wide, {"settings", "action_disk_usage"}, Shows::Callout, "DiskUsageScreen",
          "diskUsageScreen"},
-        {"diskUsage",
-         Phone,
-         {"@menu", "settings", "action_disk_usage"},
-         Shows::Main,
-         "DiskUsageScreen",
+        {"diskUsage", Phone, {"@menu", "settings", "action_disk_usage"}, Shows::Main, "DiskUsageScreen",
          "diskUsageScreen"},
         {"version", Wide, {"settings", "action_version"}, Shows::Callout, "VersionScreen", "versionScreen"},
-        {"version",
-         Phone,
-         {"@menu", "settings", "action_version"},
-         Shows::Main,
-         "VersionScreen",
+        {"version", Phone, {"@menu", "settings", "action_version"}, Shows::Main, "VersionScreen",
          "versionScreen"},
-        {"update, downloads paused",
-         Wide,
-         {"hold", "action_update"},
-         Shows::Callout,
-         "UpdateScreen",
-         "updateScreen"},
-        {"update, downloads paused",
-         Phone,
-         {"hold", "@menu", "action_update"},
-         Shows::Main,
-         "UpdateScreen",
-         "updateScreen"},
-        {"update, the screen behind the question",
-         Phone,
-         {"@menu", "action_update"},
-         Shows::Main,
-         "UpdateScreen",
-         "updateScreen"},
-        {"shareSimple",
-         Wide,
-         {"toolbox", "action_share_simple"},
-         Shows::Main,
-         "CalloutShareScreen",
+        {"shareSimple", Every, {"toolbox", "action_share_simple"}, Shows::Main, "CalloutShareScreen",
          "calloutShareScreen"},
-        {"shareSimple",
-         Phone,
-         {"toolbox", "action_share_simple"},
-         Shows::Main,
-         "CalloutShareScreen",
-         "calloutShareScreen"},
-        {"shareComplex",
-         Wide,
-         {"toolbox", "action_share_complex"},
-         Shows::Main,
-         "ShareScreen",
-         "shareScreen"},
-        {"shareComplex",
-         Phone,
-         {"toolbox", "action_share_complex"},
-         Shows::Main,
-         "PhoneShareScreen",
+        {"shareComplex", Wide, {"toolbox", "action_share_complex"}, Shows::Main, "ShareScreen", "shareScreen"},
+        {"shareComplex", Phone, {"toolbox", "action_share_complex"}, Shows::Main, "PhoneShareScreen",
          "phoneShareScreen"},
         {"fxSelection", Every, {"toolbox", "action_fx"}, Shows::Main, "FxListScreen", "fxListScreen"},
         {"editor", Desktop, {"bar:editor"}, Shows::Main, "EditorScreen", "editorScreen"},
 
         // The start screen's action tiles.
-        {"favorites, its tile",
-         Wide,
-         {"start", "tile:action://favorites"},
-         Shows::Callout,
-         "FavoritesListScreen",
-         "favoritesListScreen"},
-        {"favorites, its tile",
-         Phone,
-         {"start", "tile:action://favorites"},
-         Shows::Main,
-         "MixedContentListScreen",
-         "mixedContentListScreen*"},
-        {"search, its tile",
-         Wide,
-         {"start", "tile:action://search"},
-         Shows::Callout,
-         "CalloutSearchScreen",
+        {"favorites, its tile", Wide, {"start", "tile:action://favorites"}, Shows::Callout,
+         "FavoritesListScreen", "favoritesListScreen"},
+        {"favorites, its tile", Phone, {"start", "tile:action://favorites"}, Shows::Main,
+         "MixedContentListScreen", "mixedContentListScreen*"},
+        {"search, its tile", Wide, {"start", "tile:action://search"}, Shows::Callout, "CalloutSearchScreen",
          "searchScreen"},
-        {"search, its tile",
-         Phone,
-         {"start", "tile:action://search"},
-         Shows::Main,
-         "CalloutSearchScreen",
+        {"search, its tile", Phone, {"start", "tile:action://search"}, Shows::Main, "CalloutSearchScreen",
          "searchScreen"},
-        {"changelog, its tile",
-         Wide,
-         {"start", "tile:action://changelog"},
-         Shows::Callout,
-         "ChangeLogListScreen",
-         "changeLogListScreen"},
-        {"changelog, its tile",
-         Phone,
-         {"start", "tile:action://changelog"},
-         Shows::Main,
-         "ChangeLogListScreen",
-         "changeLogListScreen"},
-        {"editor, its tile",
-         Wide,
-         {"start", "tile:action://editor"},
-         Shows::Main,
-         "EditorScreen",
+        {"changelog, its tile", Wide, {"start", "tile:action://changelog"}, Shows::Callout,
+         "ChangeLogListScreen", "changeLogListScreen"},
+        {"changelog, its tile", Phone, {"start", "tile:action://changelog"}, Shows::Main,
+         "ChangeLogListScreen", "changeLogListScreen"},
+        {"editor, its tile", Wide, {"start", "tile:action://editor"}, Shows::Main, "EditorScreen",
          "editorScreen"},
-        {"editor, its tile",
-         Phone,
-         {"start", "tile:action://editor"},
-         Shows::Dialog,
+        {"editor, its tile", Phone, {"start", "tile:action://editor"}, Shows::Dialog,
          "dialog_title_editor_not_available"},
 
         // The actions that act by themselves.
@@ -376,22 +194,13 @@ const QList<Case>& actionCases()
         {"update", Desktop, {"bar:update"}, Shows::Dialog, "dialog_title_update"},
         {"reset", Every, {"@menu", "settings", "action_reset"}, Shows::Dialog, "dialog_title_reset"},
         {"reset", Desktop, {"bar:reset"}, Shows::Dialog, "dialog_title_reset"},
-        {"deleteAccount",
-         Every,
-         {"@menu", "settings", "action_delete_account"},
-         Shows::Dialog,
+        {"deleteAccount", Every, {"@menu", "settings", "action_delete_account"}, Shows::Dialog,
          "dialog_title_delete_account"},
         {"logout", Every, {"@menu", "settings", "action_logout"}, Shows::Dialog, "dialog_title_logout"},
         {"logout", Desktop, {"bar:logout"}, Shows::Dialog, "dialog_title_logout"},
-        {"customPresentations",
-         Wide,
-         {"toolbox", "action_custom_presentations"},
-         Shows::Dialog,
+        {"customPresentations", Wide, {"toolbox", "action_custom_presentations"}, Shows::Dialog,
          "dialog_title_no_custom_presentation"},
-        {"customPresentations",
-         Phone,
-         {"toolbox", "action_custom_presentations"},
-         Shows::Dialog,
+        {"customPresentations", Phone, {"toolbox", "action_custom_presentations"}, Shows::Dialog,
          "dialog_title_no_custom_presentation_phone"},
         {"url", Every, {"toolbox", "action_help"}, Shows::Viewer, "UrlPopUp"},
         {"url", Every, {"run:url#{cdn}sample/file_web_valdoro.html"}, Shows::Viewer, "UrlPopUp"},
@@ -399,21 +208,7 @@ const QList<Case>& actionCases()
     };
     return table;
 }
-
-/// Whether the user sees the item: shown, mostly opaque, and lying in the window.
-bool inSight(const QQuickItem* item)
-{
-    if (!item || !item->isVisible() || !item->window())
-        return false;
-    qreal opacity = 1;
-    for (const QQuickItem* up = item; up; up = up->parentItem())
-        opacity *= up->opacity();
-    if (opacity <= 0.5)
-        return false;
-    const QRectF box = item->mapRectToScene(item->boundingRect());
-    const QRectF window(QPointF(), item->window()->size());
-    return box.width() > 0 && box.height() > 0 && window.contains(box.center());
-}
+// clang-format on
 
 QQuickItem* stage()
 {
@@ -440,6 +235,20 @@ QList<QQuickItem*> inSightUnder(QQuickItem* root, const Keep& keep)
     return found;
 }
 
+/// No screen slides and no drawer moves: what shows stands where it stays.
+bool quiet()
+{
+    QList<QQuickItem*> sliding;
+    collect(
+        stage(),
+        [](QQuickItem* item) {
+            const auto* navigator = qobject_cast<ScreenNavigator*>(item);
+            return navigator && navigator->isTransitionActive();
+        },
+        sliding);
+    return sliding.isEmpty() && !KRV::instance()->isMoving();
+}
+
 /// The first item in sight that `keep` takes, once one shows and has held still.
 template <typename Keep>
 QQuickItem* settled(const Keep& keep, const std::string& what)
@@ -448,6 +257,8 @@ QQuickItem* settled(const Keep& keep, const std::string& what)
     QRectF last;
     const bool still = waitUntil(
         [&] {
+            if (!quiet())
+                return false;
             const QList<QQuickItem*> all = inSightUnder(stage(), keep);
             QQuickItem* now = all.isEmpty() ? nullptr : all.first();
             const QRectF at = now ? now->mapRectToScene(now->boundingRect()) : QRectF();
@@ -587,6 +398,10 @@ struct SignedIn
             PhoneHeader* header = root->phoneHeader();
             if (!header)
                 return;
+            // At the top level the navigation button opens the menu; below it, it goes back.
+            if (step == "@menu") {
+                ASSERT_TRUE(waitUntil([&] { return !header->isBackButtonVisible(); }, 5s));
+            }
             QQuickItem* button = settled(
                 [&](QQuickItem* item) {
                     return header->isAncestorOf(item)
@@ -620,7 +435,7 @@ struct SignedIn
                 [&](QQuickItem* item) { return item->objectName() == "entry-" + arg; }, arg.toStdString());
             ASSERT_TRUE(entry);
             app.scene->click(entry);
-        } else if (step.startsWith("delegate-id:")) {
+        } else if (step.startsWith("delegate:")) {
             root->delegateContent(Content::withId(arg));
         } else if (step.startsWith("run:")) {
             UserInterface::instance().runAction(withHosts(arg, server));

@@ -27,21 +27,6 @@
 
 namespace {
 
-/// Whether the user sees the item: shown, and lying in the window.
-bool inSight(const QQuickItem* item)
-{
-    if (!item || !item->isVisible() || !item->window())
-        return false;
-    qreal opacity = 1;
-    for (const QQuickItem* up = item; up; up = up->parentItem())
-        opacity *= up->opacity();
-    if (opacity <= 0.5)
-        return false;
-    const QRectF box = item->mapRectToScene(item->boundingRect());
-    const QRectF window(QPointF(), item->window()->size());
-    return box.width() > 0 && box.height() > 0 && window.contains(box.center());
-}
-
 void collect(QQuickItem* item, const char* className, QList<ItemRenderer*>& found)
 {
     for (QQuickItem* child : item->childItems()) {
