@@ -10,13 +10,7 @@ ViewItem::ViewItem(QString kind, QUrl viewSource, QQuickItem* parent)
     : QQuickItem(parent)
     , _kind(std::move(kind))
     , _viewSource(std::move(viewSource))
-{
-    // A parent given here may already stand on a stage; the scene change then came while the base was being
-    // built, before this class could hear of it, and the item would never make its view or take its look.
-    if (parent && parent->window())
-        QMetaObject::invokeMethod(
-            this, [this] { reachStageOnce(); }, Qt::QueuedConnection);
-}
+{}
 
 ViewItem::~ViewItem()
 {
