@@ -62,6 +62,20 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName)
 
 } // namespace
 
+bool inSight(const QQuickItem* item)
+{
+    if (!item || !item->isVisible() || !item->window())
+        return false;
+    qreal opacity = 1;
+    for (const QQuickItem* up = item; up; up = up->parentItem())
+        opacity *= up->opacity();
+    if (opacity <= 0.5)
+        return false;
+    const QRectF box = item->mapRectToScene(item->boundingRect());
+    return box.width() > 0 && box.height() > 0
+           && QRectF(QPointF(), item->window()->size()).contains(box.center());
+}
+
 LibraryServer::Options editionServer(const QString& appId)
 {
     LibraryServer::Options options;

@@ -11,6 +11,9 @@
 class ADialog;
 class LoginDialog;
 
+/// Whether the user sees the item: shown, not faded out, its centre in the window.
+bool inSight(const QQuickItem* item);
+
 /// The server as the edition's service runs it: the edition's own texts and pictures lead the library's,
 /// so that what a signed-in app shows and sends are texts, not their keys.
 LibraryServer::Options editionServer(const QString& appId = "com.kestrova");

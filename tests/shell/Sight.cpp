@@ -1,6 +1,7 @@
 #include "shell/Sight.h"
 
 #include "core/Content.h"
+#include "shell/ShellApp.h"
 #include "support/Test.h"
 #include "support/Wait.h"
 #include "ui/kit/ItemRenderer.h"
@@ -32,20 +33,6 @@ QList<ItemRenderer*> renderersInSight(const char* className)
 }
 
 } // namespace
-
-bool inSight(const QQuickItem* item)
-{
-    if (!item || !item->isVisible() || !item->window())
-        return false;
-    qreal opacity = 1;
-    for (const QQuickItem* up = item; up; up = up->parentItem())
-        opacity *= up->opacity();
-    if (opacity <= 0.5)
-        return false;
-    const QRectF box = item->mapRectToScene(item->boundingRect());
-    return box.width() > 0 && box.height() > 0
-           && QRectF(QPointF(), item->window()->size()).contains(box.center());
-}
 
 QList<QQuickItem*> itemsInSight(const std::function<bool(QQuickItem*)>& wanted, QQuickItem* under)
 {

@@ -13,8 +13,7 @@ class QQuickItem;
 // What the user of the running app sees on its stage: the journeys find the places to click by these, and
 // check what a step shows by them.
 
-/// Shown, not faded out, and its centre lying in the window.
-bool inSight(const QQuickItem* item);
+// `inSight`, whether the user sees an item, lies with the app in shell/ShellApp.h.
 
 /// The items in sight under `under` (the whole stage where null) that `wanted` accepts, in tree order.
 QList<QQuickItem*> itemsInSight(const std::function<bool(QQuickItem*)>& wanted, QQuickItem* under = nullptr);

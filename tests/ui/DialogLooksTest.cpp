@@ -14,6 +14,8 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 /// Every text within `frame` shows whole: none runs past the frame or out of its own box, and none is a
@@ -42,6 +44,16 @@ void expectTextsWhole(const QQuickItem* root, const QRectF& frame, const QString
 /// The picture of every image under `root` came, and is not empty.
 void expectPicturesShown(const QQuickItem* root, const QString& where)
 {
+    // The pictures load off the app thread, which a loaded machine can keep waiting.
+    const auto loading = [root] {
+        const QList<QQuickItem*> items = root->findChildren<QQuickItem*>();
+        return std::ranges::any_of(items, [](const QQuickItem* item) {
+            return item->isVisible() && item->property("status").toInt() == 2
+                   && item->property("sourceSize").isValid();
+        });
+    };
+    // The check below names any picture that never came.
+    (void)waitUntil([&] { return !loading(); }, 10s);
     for (const QQuickItem* item : root->findChildren<QQuickItem*>()) {
         const QVariant source = item->property("source");
         const QVariant status = item->property("status");

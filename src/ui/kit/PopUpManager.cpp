@@ -38,7 +38,10 @@ void PopUpManager::addPopUp(QQuickItem* popUp, Modality modality, Placement plac
     entry.formerParent = popUp->parent();
     entry.focusBefore = window() ? window()->activeFocusItem() : nullptr;
     if (modality == Modality::Modal) {
-        entry.overlay = new ModalOverlay(this);
+        // Parented once made, so that it takes its look on reaching the stage.
+        entry.overlay = new ModalOverlay;
+        entry.overlay->setParent(this);
+        entry.overlay->setParentItem(this);
         entry.overlay->setSize(size());
     }
     popUp->setParent(this);

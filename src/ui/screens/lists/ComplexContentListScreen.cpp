@@ -69,7 +69,11 @@ ComplexContentListScreen::~ComplexContentListScreen()
 
 void ComplexContentListScreen::onReachedStage()
 {
-    _fillIn = new FillIn(this);
+    // Parented once made: a parent given to the constructor stands on the stage before the item can hear of
+    // it, and the fill-in would never make its view.
+    _fillIn = new FillIn;
+    _fillIn->setParent(this);
+    _fillIn->setParentItem(this);
     _fillIn->setObjectName("fillIn");
     _fillIn->setVisible(false);
     AListScreen::onReachedStage();

@@ -36,7 +36,11 @@ ContentList MixedContentListScreen::rowsOf(const ContentPtr& content)
 void MixedContentListScreen::onReachedStage()
 {
     // Beneath the list, shown in its place when there are no rows.
-    _fillIn = new FillIn(this);
+    // Parented once made: a parent given to the constructor stands on the stage before the item can hear of
+    // it, and the fill-in would never make its view.
+    _fillIn = new FillIn;
+    _fillIn->setParent(this);
+    _fillIn->setParentItem(this);
     _fillIn->setObjectName("fillIn");
     _fillIn->setVisible(false);
     AListScreen::onReachedStage();
