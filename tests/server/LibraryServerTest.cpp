@@ -3,6 +3,7 @@
 #include "support/Test.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -470,6 +471,13 @@ TEST(LibraryServer, EachFaultSpoilsAsManyAnswersAsAskedAndThenServesAgain)
     ASSERT_TRUE(server.setFault("api/structure", LibraryServer::Fault::Stall, 1, 2s));
     const RawAnswer late = exchange(server.port(), login, 10s);
     EXPECT_TRUE(late.closed && late.bytes.isEmpty());
+
+    // A slow request is answered whole, only once its time is over.
+    ASSERT_TRUE(server.setFault("api/structure", LibraryServer::Fault::Slow, 1, 1s));
+    QElapsedTimer slow;
+    slow.start();
+    EXPECT_TRUE(isWholeJson(exchange(server.port(), login, 10s)));
+    EXPECT_GE(slow.elapsed(), 1000);
 
     // "*" spoils files as well, until the faults are cleared.
     ASSERT_TRUE(server.setFault("*", LibraryServer::Fault::NotFound, 0));
