@@ -399,6 +399,24 @@ TEST(LibraryServer, KeepsEachUsersChangesAcrossLoginsAndRestarts)
     const Http http(server);
     expectAnnasChanges(http.login(anna.username, anna.password));
 
+    // Of two saves of a presentation of the user's own, the later one stays, in whichever order they come.
+    const auto saved = [&](const QString& title, int date) {
+        QJsonObject save = own;
+        save["title"] = title;
+        QJsonObject data = save["data"].toObject();
+        data["date"] = date;
+        data["modifiedDate"] = date;
+        save["data"] = data;
+        const QJsonObject answer =
+            http.login(anna.username, anna.password,
+                       {{"contents",
+                         QString::fromUtf8(QJsonDocument(QJsonArray{save}).toJson(QJsonDocument::Compact))}});
+        return contentWithId(answer, "3f2a9c")["title"].toString();
+    };
+    EXPECT_EQ(saved("Older", 1739999999), own["title"].toString());
+    EXPECT_EQ(saved("Later", 1740000100), "Later");
+    EXPECT_EQ(saved("Same second", 1740000100), "Same second");
+
     // A deleted presentation of the user's own goes; a library content only takes the mark.
     QJsonObject deleted = own;
     deleted["deleted"] = 1;
