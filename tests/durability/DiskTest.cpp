@@ -27,7 +27,7 @@ bool runToEnd(const QString& test, const QProcessEnvironment& environment)
 /// Room for the sample library and its stores, and little more.
 constexpr qint64 SMALL_DISK = 8 << 20;
 
-/// The steps of the disk tests around a run that meets a folder it cannot write: a first
+/// The steps of the disk tests around a run that meets a folder it cannot write or a full disk: a first
 /// run stores a library, a saved presentation and a favourite; the run under test signs in against a
 /// changed library; the last run starts from the stored copy, with the server gone, and finds all of it.
 struct DiskStage
