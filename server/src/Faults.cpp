@@ -5,7 +5,7 @@ std::optional<Fault::Kind> Fault::kindNamed(const QString& name)
     static const QHash<QString, Kind> kinds{{"refuse", Kind::Refuse},     {"404", Kind::NotFound},
                                             {"500", Kind::ServerError},   {"notjson", Kind::NotJson},
                                             {"cutshort", Kind::CutShort}, {"stall", Kind::Stall},
-                                            {"answer", Kind::Answer}};
+                                            {"slow", Kind::Slow},         {"answer", Kind::Answer}};
     const auto found = kinds.find(name);
     return found == kinds.end() ? std::nullopt : std::optional(*found);
 }

@@ -18,15 +18,16 @@ struct Fault
         NotJson,     // 200 with a body that no JSON reader takes
         CutShort,    // Content-Length larger than the bytes that follow
         Stall,       // send nothing until the client gives up, at most for `stall`
+        Slow,        // take the request and answer it as usual, but only after `stall`
         Answer       // 200 with `body` in place of the real answer
     };
 
     static std::optional<Kind> kindNamed(const QString& name);
 
     Kind kind = Kind::NotFound;
-    int times = 1; // answers that it spoils; 0: every one until it is cleared
-    std::chrono::seconds stall{30};
-    QByteArray body; // what `Answer` sends
+    int times = 1;                  // answers that it spoils; 0: every one until it is cleared
+    std::chrono::seconds stall{30}; // how long a stall or a slow request lasts
+    QByteArray body;                // what `Answer` sends
 };
 
 /// The faults in force, by path ("api/structure", "sample/x.png"; "*" for every path).

@@ -224,13 +224,16 @@ void HttpServer::serve(Request& request, httplib::Response& response)
         case Fault::Kind::Answer:
             response.set_content(fault->body.constData(), size_t(fault->body.size()), "application/json");
             return;
+        case Fault::Kind::Slow:
+            waitFor(fault->stall);
+            break;
         case Fault::Kind::CutShort:
             break;
         }
     }
 
-    if (const auto blob = blobOf(request.path);
-        blob && request.role == "cdn" && request.http.method == "GET" && !fault) {
+    if (const auto blob = blobOf(request.path); blob && request.role == "cdn" && request.http.method == "GET"
+                                                && (!fault || fault->kind == Fault::Kind::Slow)) {
         serveBlob(response, blob->first, blob->second);
         return;
     }
@@ -291,8 +294,8 @@ Reply HttpServer::control(const Request& request)
         const std::optional<Fault::Kind> kind = Fault::kindNamed(form["kind"]);
         const QString path = form["path"];
         if (!kind || path.isEmpty())
-            return answer(false,
-                          "give a path and a kind: refuse, 404, 500, notjson, cutshort, stall or answer");
+            return answer(
+                false, "give a path and a kind: refuse, 404, 500, notjson, cutshort, stall, slow or answer");
         const int seconds = std::clamp(form.value("seconds", "30").toInt(), 1, 600);
         // In base64, since the answer may be any bytes, which a form's text would not keep.
         const QByteArray body = QByteArray::fromBase64(form.value("body").toLatin1());
@@ -316,6 +319,13 @@ Reply HttpServer::control(const Request& request)
         return answer(true);
     }
     return notFound();
+}
+
+void HttpServer::waitFor(std::chrono::seconds time)
+{
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    std::unique_lock lock(_mutex);
+    _wake.wait_until(lock, deadline, [this] { return _stopping; });
 }
 
 void HttpServer::stall(const httplib::Request& request, std::chrono::seconds bound)

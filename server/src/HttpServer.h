@@ -38,6 +38,8 @@ private:
     Reply route(const Request& request);
     Reply control(const Request& request);
     void stall(const httplib::Request& request, std::chrono::seconds bound);
+    /// Waits `time`, or less when the server stops.
+    void waitFor(std::chrono::seconds time);
 
     Api& _api;
     std::shared_ptr<const Library> _sample;

@@ -42,6 +42,13 @@ QString idOf(const QJsonValue& item)
     return {};
 }
 
+// When a presentation of the user's own was saved: the Unix seconds of its data's date, 0 without one.
+double savedAt(const QJsonValue& presentation)
+{
+    const double date = presentation["data"]["date"].toDouble();
+    return std::isfinite(date) ? date : 0;
+}
+
 } // namespace
 
 UserStates::UserStates(QString folder)
@@ -110,6 +117,10 @@ int UserStates::merge(const QString& username, const QJsonArray& uploaded,
         if (truth(item["deleted"])) {
             if (index < own.size())
                 own.removeAt(index);
+        } else if (index < own.size() && savedAt(own[index]) > savedAt(item)) {
+            // An older save that arrives late, from a request the device had given up on or from another
+            // device, does not replace a newer one.
+            continue;
         } else {
             QJsonObject presentation = item.toObject();
             presentation["id"] = id;

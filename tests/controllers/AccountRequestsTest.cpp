@@ -2,6 +2,7 @@
 #include "Session.h"
 #include "controllers/AppUpdateController.h"
 #include "controllers/ChangePasswordController.h"
+#include "controllers/ContentController.h"
 #include "controllers/DeleteAccountController.h"
 #include "controllers/RegisterController.h"
 #include "controllers/RemoteController.h"
@@ -9,6 +10,7 @@
 #include "controllers/ShareController.h"
 #include "controllers/SyncContentController.h"
 #include "core/Cache.h"
+#include "core/Content.h"
 #include "core/ResetController.h"
 #include "core/Tracker.h"
 #include "core/User.h"
@@ -34,11 +36,16 @@ struct SharedContent : IReducible
 /// A presentation of the user's own, as the editor saves it.
 struct OwnPresentation : IReducible
 {
+    explicit OwnPresentation(QString title = "Site visit")
+        : title(std::move(title))
+    {}
+
     QVariantMap reduce() const override
     {
-        return {
-            {"id", "own-3"}, {"pId", "-2"}, {"type", "presentation"}, {"title", "Site visit"}, {"synced", 0}};
+        return {{"id", "own-3"}, {"pId", "-2"}, {"type", "presentation"}, {"title", title}, {"synced", 0}};
     }
+
+    QString title;
 };
 
 bool serverLogged(const LibraryServer& server, const QString& text)
@@ -327,6 +334,35 @@ TEST(AccountRequests, ASavedContentGoesToTheServerAtOnceForTheActiveUserOnly)
     ASSERT_EQ(sent.size(), 1);
     EXPECT_THAT(sent.first().toStdString(), HasSubstr("username=anna.lind&password=&userLang=en&content="));
     EXPECT_THAT(sent.first().toStdString(), testing::Not(HasSubstr(ANNA_PASSWORD)));
+}
+
+// The server may handle a request after the one that followed it, even one that the device gave up on:
+// each upload waits for the answer to the one before, so that the last save is what the server keeps.
+TEST(AccountRequests, SavesOfOneContentReachTheServerInTheOrderTheyWereMade)
+{
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    Session session(server.baseDomain());
+    Session::signIn(ANNA, ANNA_PASSWORD);
+    ControllerEvents events;
+    events.follow(SyncContentController::instance());
+    ASSERT_TRUE(server.setFault("api/sync", LibraryServer::Fault::Slow, 1, 1s));
+
+    for (const QString title : {"First", "Second", "Third"})
+        SyncContentController::instance()->sync(OwnPresentation(title));
+    ASSERT_TRUE(events.waitFor(2)) << "An upload was abandoned for the next";
+    EXPECT_THAT(events.lines, ElementsAre("complete", "complete"))
+        << "The third save waited in place of the second";
+    EXPECT_EQ(tracedLines().filter("api/sync?").size(), 2);
+
+    ControllerEvents login;
+    login.follow(ContentController::instance());
+    ContentController::instance()->login(ANNA, ANNA_PASSWORD);
+    ASSERT_TRUE(login.waitFor());
+    ASSERT_THAT(login.lines, ElementsAre("complete"));
+    const ContentPtr kept = Content::withId("own-3");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->title, "Third");
 }
 
 TEST(AccountRequests, DeletingTheAccountRemovesTheUserFromServerAndDevice)

@@ -2,12 +2,14 @@
 #include "DeviceRun.h"
 #include "OwnMounts.h"
 #include "core/Content.h"
+#include "core/User.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 
 namespace {
 
@@ -22,7 +24,10 @@ bool runToEnd(const QString& test, const QProcessEnvironment& environment)
     return run.waitForFinished(180000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }
 
-/// The steps of the disk tests around a run that meets a folder it cannot write: a first
+/// Room for the sample library and its stores, and little more.
+constexpr qint64 SMALL_DISK = 8 << 20;
+
+/// The steps of the disk tests around a run that meets a folder it cannot write or a full disk: a first
 /// run stores a library, a saved presentation and a favourite; the run under test signs in against a
 /// changed library; the last run starts from the stored copy, with the server gone, and finds all of it.
 struct DiskStage
@@ -56,6 +61,7 @@ struct DiskStage
         EXPECT_EQ(folder.storedSaveTitle(), "Save 1");
         EXPECT_THAT(served.differing(folder), testing::IsEmpty());
         EXPECT_EQ(folder.cachedFiles().size(), cached) << "Cached files were lost";
+        EXPECT_THAT(folder.leftovers(), testing::IsEmpty()) << "Left behind in the user folder";
         ASSERT_TRUE(server.setFault("*", LibraryServer::Fault::Refuse, 0));
         EXPECT_TRUE(runToEnd("Disk.DISABLED_StartWithoutServer", environment()));
     }
@@ -80,14 +86,27 @@ TEST(Disk, DISABLED_FirstRun)
     ASSERT_EQ(run.save(1), "saved");
 }
 
-// The folder cannot be written: the login goes on with the server's answer, nothing downloads, and the
-// save says that it could not store.
-TEST(Disk, DISABLED_ReadOnlyRun)
+// The folder cannot be written, or its disk is full: the login goes on with the server's answer, nothing
+// downloads, and the save says that it could not store.
+TEST(Disk, DISABLED_UnwritableRun)
 {
     DeviceRun run;
     EXPECT_EQ(run.signIn(), "complete");
     EXPECT_TRUE(run.waitForDownloads());
     EXPECT_EQ(run.save(2), "not saved");
+}
+
+// The disk is full and the library brings new files: the login says how much room is missing and goes no
+// further, and the alert's OK signs out.
+TEST(Disk, DISABLED_NoRoomForNewFilesRun)
+{
+    DeviceRun run;
+    const QString told = run.signIn();
+    EXPECT_TRUE(
+        told.startsWith("alert dialog_title_insufficient_space / dialog_description_insufficient_space"))
+        << told.toStdString();
+    ASSERT_TRUE(run.session.ui.answerAlert());
+    EXPECT_TRUE(waitUntil([] { return !User::activeUser(); })) << "The alert's OK signs out";
 }
 
 TEST(Disk, DISABLED_StartWithoutServer)
@@ -116,8 +135,35 @@ TEST(Disk, AFolderThatCannotBeWrittenIsToldAndLosesNothingStored)
     DiskStage stage;
     ASSERT_NO_FATAL_FAILURE(stage.storeLibrary());
     ASSERT_TRUE(mounts.setReadOnly(stage.storage, true));
-    const bool ran = runToEnd("Disk.DISABLED_ReadOnlyRun", stage.environment());
+    const bool ran = runToEnd("Disk.DISABLED_UnwritableRun", stage.environment());
     ASSERT_TRUE(mounts.setReadOnly(stage.storage, false));
     EXPECT_TRUE(ran);
+    stage.expectAllKept();
+}
+
+TEST(Disk, AFullDiskIsToldAndLosesNothingStored)
+{
+    bool passed = false;
+    QString why;
+    if (OwnMounts::runMapped("Disk.AFullDiskIsToldAndLosesNothingStored", &passed, &why)) {
+        EXPECT_TRUE(passed);
+        return;
+    }
+    OwnMounts mounts;
+    if (!why.isEmpty() || !mounts.refusal().isEmpty())
+        GTEST_SKIP() << (why.isEmpty() ? mounts.refusal() : why).toStdString();
+
+    DiskStage stage;
+    ASSERT_TRUE(mounts.mountSmall(stage.storage, SMALL_DISK));
+    const auto unmount = qScopeGuard([&] { OwnMounts::unmount(stage.storage); });
+    ASSERT_NO_FATAL_FAILURE(stage.storeLibrary());
+    const QString filler = QDir(stage.storage).filePath("filler");
+    ASSERT_GT(OwnMounts::fill(filler), 0);
+
+    EXPECT_TRUE(runToEnd("Disk.DISABLED_NoRoomForNewFilesRun", stage.environment()));
+    // With the library as it was stored nothing needs to download, and only the save meets the full disk.
+    ASSERT_TRUE(stage.server.generateLibrary(0));
+    EXPECT_TRUE(runToEnd("Disk.DISABLED_UnwritableRun", stage.environment()));
+    ASSERT_TRUE(QFile::remove(filler));
     stage.expectAllKept();
 }

@@ -193,6 +193,12 @@ TEST(Kill, EveryStoreFileAndCachedFileSurvivesAKillAtAnyMoment)
         ASSERT_TRUE(next.succeeded())
             << "The next start failed" << (refused ? " (from the stored copy)" : "");
         ASSERT_TRUE(server.clearFaults());
+        // Whether it came from the server or from the stored copy, no older save took the last one's place.
+        if (saved > 0) {
+            const std::optional<QString> after = folder.storedSaveTitle();
+            ASSERT_TRUE(after) << "The saved presentation is gone after the next start";
+            EXPECT_GE(after->section(' ', 1).toInt(), saved) << "after the next start";
+        }
         EXPECT_THAT(served.differing(folder), testing::IsEmpty());
         EXPECT_THAT(folder.leftovers(), testing::IsEmpty()) << "Left behind in the user folder";
         if (HasFailure())

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -39,10 +40,43 @@ bool OwnMounts::setReadOnly(const QString& folder, bool readOnly)
 {
     const QByteArray path = QFile::encodeName(folder);
     if (!readOnly)
-        return umount(path.constData()) == 0;
+        return unmount(folder);
     // A bind of the folder over itself, made read-only: root's own writes are refused too.
     return mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0
            && mount(nullptr, path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+bool OwnMounts::mountSmall(const QString& folder, qint64 bytes)
+{
+    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
+    return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                 options.constData())
+           == 0;
+}
+
+bool OwnMounts::unmount(const QString& folder)
+{
+    return umount(QFile::encodeName(folder).constData()) == 0;
+}
+
+qint64 OwnMounts::fill(const QString& path)
+{
+    const int file = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (file < 0)
+        return -1;
+    // Smaller and smaller pieces, down to a byte, so that not even a part of a block is left.
+    const QByteArray piece(1 << 16, 'f');
+    qint64 written = 0;
+    for (qsizetype size = piece.size(); size > 0; size /= 2) {
+        for (;;) {
+            const ssize_t taken = write(file, piece.constData(), size_t(size));
+            if (taken <= 0)
+                break;
+            written += taken;
+        }
+    }
+    close(file);
+    return written;
 }
 
 bool OwnMounts::runMapped(const QString& test, bool* passed, QString* why)

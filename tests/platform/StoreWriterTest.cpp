@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 TEST(StoreWriter, AReadGivesTheLastContentQueuedBeforeAndAfterItIsWritten)
 {
     StoreWriter* writer = StoreWriter::instance();
@@ -43,6 +47,42 @@ TEST(StoreWriter, AFailedWriteLeavesWhatWasThereAndIsReported)
     EXPECT_FALSE(QFileInfo::exists(missingFolder));
     EXPECT_EQ(readFile(QDir(folder).filePath("inside")), "kept");
     EXPECT_EQ(writer->read(missingFolder), std::nullopt);
+}
+
+// A disk that takes no more bytes, as a limit on the size of the files that this process writes: each
+// write fails, and leaves the file as it was and nothing beside it.
+TEST(StoreWriter, AWriteThatTheDiskRefusesIsReportedAndLeavesTheFileAsItWas)
+{
+    StoreWriter* writer = StoreWriter::instance();
+    const QString folder = scratchPath("store");
+    const QString path = QDir(folder).filePath("content.dat");
+    QDir().mkpath(folder);
+    const auto written = [&](const QByteArray& bytes) {
+        std::optional<bool> told;
+        QObject context;
+        writer->write(path, bytes, StoreWriter::Access::Default, &context, [&](bool ok) { told = ok; });
+        EXPECT_TRUE(waitUntil([&] { return told.has_value(); }));
+        return told.value_or(false);
+    };
+    ASSERT_TRUE(written("kept"));
+
+    // Small bytes wait in a buffer until the commit; large ones are written at once.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    rlimit full = unlimited;
+    full.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool small = written("lost");
+    const bool large = written(QByteArray(1 << 20, 'x'));
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+
+    EXPECT_FALSE(small);
+    EXPECT_FALSE(large);
+    EXPECT_EQ(readFile(path), "kept");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"content.dat"});
+    EXPECT_TRUE(written("again"));
+    EXPECT_EQ(readFile(path), "again");
 }
 
 TEST(StoreWriter, EachWriterLearnsWhetherTheFileHoldsItsBytesOrThoseOfALaterWrite)

@@ -3,6 +3,7 @@
 #include "support/Test.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -398,6 +399,24 @@ TEST(LibraryServer, KeepsEachUsersChangesAcrossLoginsAndRestarts)
     const Http http(server);
     expectAnnasChanges(http.login(anna.username, anna.password));
 
+    // Of two saves of a presentation of the user's own, the later one stays, in whichever order they come.
+    const auto saved = [&](const QString& title, int date) {
+        QJsonObject save = own;
+        save["title"] = title;
+        QJsonObject data = save["data"].toObject();
+        data["date"] = date;
+        data["modifiedDate"] = date;
+        save["data"] = data;
+        const QJsonObject answer =
+            http.login(anna.username, anna.password,
+                       {{"contents",
+                         QString::fromUtf8(QJsonDocument(QJsonArray{save}).toJson(QJsonDocument::Compact))}});
+        return contentWithId(answer, "3f2a9c")["title"].toString();
+    };
+    EXPECT_EQ(saved("Older", 1739999999), own["title"].toString());
+    EXPECT_EQ(saved("Later", 1740000100), "Later");
+    EXPECT_EQ(saved("Same second", 1740000100), "Same second");
+
     // A deleted presentation of the user's own goes; a library content only takes the mark.
     QJsonObject deleted = own;
     deleted["deleted"] = 1;
@@ -470,6 +489,13 @@ TEST(LibraryServer, EachFaultSpoilsAsManyAnswersAsAskedAndThenServesAgain)
     ASSERT_TRUE(server.setFault("api/structure", LibraryServer::Fault::Stall, 1, 2s));
     const RawAnswer late = exchange(server.port(), login, 10s);
     EXPECT_TRUE(late.closed && late.bytes.isEmpty());
+
+    // A slow request is answered whole, only once its time is over.
+    ASSERT_TRUE(server.setFault("api/structure", LibraryServer::Fault::Slow, 1, 1s));
+    QElapsedTimer slow;
+    slow.start();
+    EXPECT_TRUE(isWholeJson(exchange(server.port(), login, 10s)));
+    EXPECT_GE(slow.elapsed(), 1000);
 
     // "*" spoils files as well, until the faults are cleared.
     ASSERT_TRUE(server.setFault("*", LibraryServer::Fault::NotFound, 0));

@@ -159,7 +159,7 @@ bool LibraryServer::control(const std::string& path, const QList<std::pair<std::
 
 bool LibraryServer::setFault(const QString& path, Fault fault, int times, std::chrono::seconds stall)
 {
-    static const char* kinds[] = {"refuse", "404", "500", "notjson", "cutshort", "stall"};
+    static const char* kinds[] = {"refuse", "404", "500", "notjson", "cutshort", "stall", "slow"};
     return control("/control/fault", {{"path", path.toStdString()},
                                       {"kind", kinds[int(fault)]},
                                       {"times", std::to_string(times)},

@@ -18,7 +18,8 @@ public:
         ServerError, // 500
         NotJson,     // 200 with a body that is not JSON
         CutShort,    // fewer bytes than the Content-Length promises
-        Stall        // nothing until the client gives up, or the stall ends
+        Stall,       // nothing until the client gives up, or the stall ends
+        Slow         // handled as usual once the stall ends, even when the client has gone
     };
 
     struct Options

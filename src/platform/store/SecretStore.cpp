@@ -206,7 +206,7 @@ void SecretStore::createKeyFile()
     const QByteArray key = newKey();
     QSaveFile file(keyFilePath());
     if (!file.open(QFile::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-        || file.write(key) != key.size() || !file.commit()) {
+        || file.write(key) != key.size() || !file.flush() || !file.commit()) {
         trace(QString("Could not write %1: %2").arg(keyFilePath(), file.errorString()));
         return fail(Problem::KeyNotSaved);
     }

@@ -228,10 +228,12 @@ void StoreWriter::carryOut(const QString& path, quint64 number)
         error = "the value has no stored form";
     } else {
         QSaveFile file(path);
+        // Flushed before the commit: a commit whose own flush fails, on a full disk, still puts what
+        // little reached the disk in place of the file and reports success.
         done = file.open(QFile::WriteOnly)
                && (pending.access != Access::OwnerOnly
                    || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-               && file.write(*pending.bytes) == pending.bytes->size() && file.commit();
+               && file.write(*pending.bytes) == pending.bytes->size() && file.flush() && file.commit();
         if (!done) {
             error = file.errorString();
             file.cancelWriting();
