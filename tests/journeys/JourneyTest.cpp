@@ -123,8 +123,12 @@ struct Trip
             ADD_FAILURE() << "Neither the login form nor the layout showed";
             return false;
         }
+        // The dialog fades out over the layout; an alert that the layout brought may stand above it.
+        const auto signedIn = [] {
+            return KRV::instance()->contentReady() && !KRV::instance()->loginDialog();
+        };
         if (KRV::instance()->contentReady())
-            return waitUntil([&] { return app->loginDialog() == nullptr; }, 10s);
+            return waitUntil(signedIn, 10s);
         if (!app->settled()) {
             shot("no-login-form");
             ADD_FAILURE() << "The login form never showed";
@@ -136,8 +140,7 @@ struct Trip
             app->scene->type(text);
         }
         app->scene->key(Qt::Key_Return);
-        const bool ready = waitUntil([] { return KRV::instance()->contentReady(); }, 30s)
-                           && waitUntil([&] { return app->loginDialog() == nullptr; }, 10s);
+        const bool ready = waitUntil(signedIn, 30s);
         EXPECT_TRUE(ready) << "Never signed in";
         return ready;
     }
@@ -449,9 +452,14 @@ TEST_P(Journey, SignInBrowseSearchPresentMarkShareThenFindItAllAgainOfflineAndSi
     ASSERT_FALSE(trip.server.isRunning());
     trip.start();
     ASSERT_TRUE(trip.signIn());
-    // Signed in from the stored copy, the app says so.
-    if (waitUntil([&] { return trip.app->top<AlertDialog>() != nullptr; }, 2s))
+    // Signed in from the stored copy. An edition that asks the server at every sign-in says that the stored
+    // contents stand in; where the user takes the stored copy by choice, nothing is said.
+    const bool asked = !Environment::config().useOfflineMode;
+    EXPECT_EQ(waitUntil([&] { return trip.app->top<AlertDialog>() != nullptr; }, 2s), asked);
+    if (const auto* alert = trip.app->top<AlertDialog>()) {
+        EXPECT_EQ(alert->titleText(), Resource::string("alert_title_content_from_cache"));
         trip.answer<AlertDialog>("okButton");
+    }
     trip.passStartScreen();
     ASSERT_TRUE(trip.layoutShown());
     trip.shot("offline");
@@ -488,14 +496,13 @@ TEST_P(Journey, SignInBrowseSearchPresentMarkShareThenFindItAllAgainOfflineAndSi
     trip.shot("signed-out");
 }
 
-// Not yet the second edition: started again without the server, it stays on "Loading 80 %".
-INSTANTIATE_TEST_SUITE_P(Profiles, Journey,
-                         testing::Values(Profile{"desktop", "com.kestrova"}, Profile{"mac", "com.kestrova"},
-                                         Profile{"ios-phone", "com.kestrova"},
-                                         Profile{"ios-tablet", "com.kestrova"},
-                                         Profile{"android-phone", "com.kestrova"},
-                                         Profile{"android-tablet", "com.kestrova"}),
-                         [](const testing::TestParamInfo<Profile>& info) {
-                             QString name = QString(info.param.device) + "_" + info.param.appId;
-                             return name.replace('-', '_').replace('.', '_').toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, Journey,
+    testing::Values(Profile{"desktop", "com.kestrova"}, Profile{"mac", "com.kestrova"},
+                    Profile{"ios-phone", "com.kestrova"}, Profile{"ios-tablet", "com.kestrova"},
+                    Profile{"android-phone", "com.kestrova"}, Profile{"android-tablet", "com.kestrova"},
+                    Profile{"desktop", "com.ondrix.velto"}, Profile{"android-phone", "com.ondrix.velto"}),
+    [](const testing::TestParamInfo<Profile>& info) {
+        QString name = QString(info.param.device) + "_" + info.param.appId;
+        return name.replace('-', '_').replace('.', '_').toStdString();
+    });

@@ -11,6 +11,8 @@
 #include "ui/common/FillIn.h"
 #include "ui/kit/Callout.h"
 #include "ui/renderers/AContentListRenderer.h"
+#include "ui/renderers/ContentGridListRenderer.h"
+#include "ui/renderers/ContentItemText.h"
 #include "ui/renderers/ContentListModel.h"
 #include "ui/renderers/ContentRowListRenderer.h"
 #include "ui/screens/lists/CommonFillInScreen.h"
@@ -25,6 +27,8 @@
 
 #include <QFontMetricsF>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using Style = ContentNavigator::Style;
 
@@ -43,6 +47,28 @@ QStringList titlesOf(const ContentList& contents)
     QStringList titles;
     for (const ContentPtr& content : contents)
         titles.append(content->id);
+    return titles;
+}
+
+/// The titles that the list's tiles show in their views, in the list's order: what the user reads, not what
+/// the renderers hold.
+QStringList shownTitles(const QQuickItem* list)
+{
+    QStringList titles;
+    for (const QQuickItem* tile : renderersOf(list)) {
+        QTextDocument text;
+        text.setHtml(itemNamed(tile, "titleTextField")->property("text").toString());
+        titles.append(text.firstBlock().text().section(QChar::LineSeparator, 0, 0));
+    }
+    return titles;
+}
+
+/// The titles that renderers of these contents show.
+QStringList rendererTitles(const ContentList& contents, int maxLength)
+{
+    QStringList titles;
+    for (const ContentPtr& content : contents)
+        titles.append(ContentItemText::cut(Resource::string(content->title.value_or(QString())), maxLength));
     return titles;
 }
 
@@ -250,6 +276,13 @@ TEST(SearchResults, AHitDeletedFromTheListStaysOutOfItAndOfTheCountWhenTheListIs
     stage.pass(500ms);
     EXPECT_TRUE(Content::withId("custom_own")->deleted);
     EXPECT_FALSE(idsOf(renderersOf(screen->list())).contains("custom_own"));
+    // Every tile in the grid shows the row that it stands for.
+    const auto expectShownRows = [&](int maxTitleLength) {
+        const QStringList shown = shownTitles(screen->list());
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown, rendererTitles(screen->rows(), maxTitleLength).mid(0, shown.size()));
+    };
+    expectShownRows(ContentGridListRenderer::MAX_TITLE_LENGTH);
 
     // A filter change and the switch to rows build the list again from the search's hits.
     const QString count = QString::number(hits.size() - 1);
@@ -258,9 +291,11 @@ TEST(SearchResults, AHitDeletedFromTheListStaysOutOfItAndOfTheCountWhenTheListIs
     EXPECT_FALSE(titlesOf(screen->rows()).contains("custom_own"));
     EXPECT_EQ(screen->rows().size(), hits.size() - 1);
     EXPECT_TRUE(screen->title().contains(count)) << screen->title().toStdString();
+    expectShownRows(ContentGridListRenderer::MAX_TITLE_LENGTH);
     screen->requestLayoutChange(ComplexContentListScreen::VIEW_MODE_LIST);
     stage.pass(1s);
     EXPECT_FALSE(titlesOf(screen->rows()).contains("custom_own"));
+    expectShownRows(ContentRowListRenderer::MAX_TITLE_LENGTH);
 }
 
 TEST(PhoneList, ListsSubFoldersAndContentsInTheirOwnRowsAndAnnouncesATappedOne)

@@ -30,10 +30,17 @@ ItemRenderer::~ItemRenderer() = default;
 
 void ItemRenderer::setIndex(int index)
 {
-    if (_index == index)
-        return;
+    const bool moved = _index != index;
     _index = index;
-    emit indexChanged();
+    // A list that takes a renderer out of its pool for another row hands it that row's index alone: the
+    // item and the selection would stay those of the row before, so they are read from the model.
+    if (ItemListModel* rows = model(); rows && index >= 0 && index < rows->rowCount()) {
+        const QModelIndex row = rows->index(index);
+        setItem(rows->data(row, ItemListModel::ItemRole));
+        setSelected(rows->data(row, ItemListModel::SelectedRole).toBool());
+    }
+    if (moved)
+        emit indexChanged();
 }
 
 void ItemRenderer::setItem(const QVariant& item)

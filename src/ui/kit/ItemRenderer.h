@@ -9,9 +9,10 @@
 class ItemListModel;
 
 /// The root of a list's item renderer, a delegate of a `ListView` or `GridView` over an `ItemListModel`.
-/// The list hands it `index`, `item` and `selected`, anew each time it reuses the renderer for another
-/// row. The renderer tells taps from touches and clicks, counts quick successive taps, selects through the
-/// model, reports a long press, and forgets a pending tap when the list begins to scroll.
+/// The list hands it `index`, `item` and `selected`; when it reuses the renderer for another row it hands
+/// only the index, and the renderer reads its item and selection from the kit's model. The renderer tells
+/// taps from touches and clicks, counts quick successive taps, selects through the model, reports a long
+/// press, and forgets a pending tap when the list begins to scroll.
 class ItemRenderer : public QQuickItem
 {
     Q_OBJECT
