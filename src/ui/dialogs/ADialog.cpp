@@ -128,8 +128,8 @@ void ADialog::show()
 
 void ADialog::addToStage(PopUpManager* popUps)
 {
-    // Modal: Tab then stays within the dialog; the backdrop hides the overlay.
-    popUps->addPopUp(this, PopUpManager::Modality::Modal, PopUpManager::Placement::AsPlaced);
+    // Tab stays within the dialog; its own backdrop covers the stage, so no overlay darkens it.
+    popUps->addPopUp(this, PopUpManager::Modality::ModalOwnBackdrop, PopUpManager::Placement::AsPlaced);
     setPosition({0, 0});
     connect(popUps, &QQuickItem::widthChanged, this, &ADialog::invalidateSize);
     connect(popUps, &QQuickItem::heightChanged, this, &ADialog::invalidateSize);

@@ -37,6 +37,7 @@ void PopUpManager::addPopUp(QQuickItem* popUp, Modality modality, Placement plac
     entry.placement = placement;
     entry.formerParent = popUp->parent();
     entry.focusBefore = window() ? window()->activeFocusItem() : nullptr;
+    entry.isModal = modality != Modality::Modeless;
     if (modality == Modality::Modal) {
         entry.overlay = new ModalOverlay(this);
         entry.overlay->setSize(size());
@@ -87,7 +88,7 @@ bool PopUpManager::isTopLevelPopUp(QQuickItem* popUp) const
     if (index < 0)
         return false;
     return std::none_of(_entries.begin() + index + 1, _entries.end(),
-                        [](const Entry& entry) { return entry.overlay != nullptr; });
+                        [](const Entry& entry) { return entry.isModal; });
 }
 
 void PopUpManager::centrePopUp(QQuickItem* popUp)
@@ -200,7 +201,7 @@ void PopUpManager::restack()
 QQuickItem* PopUpManager::topModalPopUp() const
 {
     for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry)
-        if (entry->overlay)
+        if (entry->isModal)
             return entry->popUp;
     return nullptr;
 }
