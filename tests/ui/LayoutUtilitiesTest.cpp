@@ -179,6 +179,14 @@ TEST(DesktopScrollBar, GivesDesktopListsAPermanentBarDrivenByTheMouse)
     bar->scrollTo(2);
     EXPECT_EQ(list->property("contentY").toDouble(), 1800);
     EXPECT_DOUBLE_EQ(bar->position(), 0.9);
+
+    // A list that is dropped takes its bar and the bar's view along.
+    const QPointer<DesktopScrollBar> owned = bar;
+    const QPointer<QQuickItem> view = bar->view();
+    ASSERT_TRUE(view);
+    delete list;
+    EXPECT_TRUE(owned.isNull());
+    EXPECT_TRUE(view.isNull());
 }
 
 TEST(DesktopScrollBar, LeavesListsOfPhonesAsTheyAre)
