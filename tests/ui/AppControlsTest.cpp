@@ -180,3 +180,29 @@ Stage {
     EXPECT_EQ(stage->y(), 0) << "a focused field that goes puts the stage back at once";
     ViewPortShift::setHandleViewPort(false);
 }
+
+TEST(Button, TakesThePressedAndSelectedFormatsWholeNotOnlyTheirColour)
+{
+    AppStage app;
+    auto* form = app.scene().load(R"(
+import QtQuick
+import Kestrova.Kit
+Stage {
+    ToggleButton { objectName: "entry"; styleName: "headerMenuButton"; text: "Library"; width: 200 }
+    Button { objectName: "link"; styleName: "linkButton"; text: "Back"; y: 200 }
+}
+)");
+    ASSERT_TRUE(form);
+    app.settle();
+    QQuickItem* entry = app.scene().find("entry");
+    EXPECT_FALSE(entry->property("font").value<QFont>().bold());
+    entry->setProperty("checked", true);
+    EXPECT_TRUE(entry->property("font").value<QFont>().bold()) << "a selected entry turns bold";
+
+    QQuickItem* link = app.scene().find("link");
+    EXPECT_FALSE(link->property("font").value<QFont>().underline());
+    app.scene().touchPress(QuickScene::pointIn(link));
+    EXPECT_TRUE(link->property("font").value<QFont>().underline()) << "a pressed link is underlined";
+    app.scene().touchRelease(QuickScene::pointIn(link));
+    EXPECT_FALSE(link->property("font").value<QFont>().underline());
+}

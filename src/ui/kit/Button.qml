@@ -24,7 +24,7 @@ T.Button {
     leftPadding: look.paddingLeft
     rightPadding: look.paddingRight
     spacing: look.spacing
-    font: look.font
+    font: look.fontFor(enabled && (down || checked))
     focusPolicy: Qt.StrongFocus
     icon.source: !enabled && look.iconDisabled !== "" ? look.iconDisabled
                : checked && down && look.iconCheckedDown !== "" ? look.iconCheckedDown

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QtQmlIntegration>
 
+#include <optional>
+
 /// How a control looks: the colours of its parts in each state, its font, sizes and pictures. The theme
 /// gives one per control kind and style name; a view binds to it and holds no colour of its own.
 struct Look
@@ -83,6 +85,9 @@ public:
     QColor border = Qt::transparent;
     QColor focus = Qt::black;
     QFont font;
+    /// The label's font while pressed or selected, where its format differs from the plain one in more
+    /// than its colour (bold, underlined).
+    std::optional<QFont> fontDown;
     QFont promptFont;
     qreal radius = 0;
     qreal borderWidth = 0;
@@ -110,6 +115,9 @@ public:
     bool richText = false;
     bool showsText = true;
     int toggle = -1;
+
+    /// The label's font when pressed or selected (`down`), else the plain one.
+    Q_INVOKABLE QFont fontFor(bool down) const { return down && fontDown ? *fontDown : font; }
 
     /// The same padding on all four sides.
     void setPadding(qreal all) { paddingTop = paddingBottom = paddingLeft = paddingRight = all; }
