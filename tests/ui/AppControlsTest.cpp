@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 namespace {
 
@@ -130,13 +131,30 @@ TEST(Avatar, ShowsOnlyTheLastPictureStretchedAndCutToTheMask)
     AppStage app;
     auto* avatar = new Avatar;
     avatar->setParentItem(app.scene().root());
+    // The pictures decode beside the event loop; their results come back through it.
+    const auto decodeAll = [&app] {
+        app.settle();
+        QThreadPool::globalInstance()->waitForDone();
+        app.settle();
+    };
+    QSignalSpy shown(avatar, &Avatar::pictureChanged);
     avatar->loadBytes(png(Qt::red, {40, 20}));
     avatar->loadBytes(png(Qt::blue, {20, 40}));
-    app.settle();
+    EXPECT_FALSE(avatar->hasPicture()) << "never decoded in the call itself";
+    decodeAll();
     ASSERT_TRUE(avatar->hasPicture());
+    EXPECT_EQ(shown.count(), 1) << "the overtaken picture never shows";
     avatar->loadBytes("no picture");
-    app.settle();
+    decodeAll();
     EXPECT_TRUE(avatar->hasPicture()) << "a file that is no picture leaves the one shown";
+
+    // A decode still under way when the avatar goes delivers to no one.
+    auto* dropped = new Avatar;
+    dropped->setParentItem(app.scene().root());
+    dropped->loadBytes(png(Qt::green, {2000, 2000}));
+    app.settle();
+    delete dropped;
+    decodeAll();
     const QImage& picture = avatar->picture();
     EXPECT_EQ(picture.size(), QSize(180, 180)) << "the mask's size, whatever the picture's";
     const QRgb middle = picture.pixel(90, 90);
