@@ -297,7 +297,9 @@ void AContentListRenderer::onEllipsisButtonTriggered(QQuickItem* origin)
             [this](const QString& event, const ContentPtr&) { onEllipsisCalloutEvent(event); });
     auto* callout = new Callout;
     callout->setStyleName(Theme::STYLE_ELLIPSIS_CALLOUT);
+    // Only a touch that begins outside closes it: a finger that slides off an action keeps it open.
     callout->setClosesOnTouchBeganOutside(true);
+    callout->setClosesOnTouchEndedOutside(false);
     callout->setOrigin(origin ? origin : this);
     callout->setContent(actions);
     callout->open(PopUpManager::Modality::Modeless);
