@@ -3,7 +3,7 @@
 #include "support/Test.h"
 #include "ui/Edition.h"
 #include "ui/SampleTheme.h"
-#include "ui/common/CustomNativeTextEditor.h"
+#include "ui/controls/CustomNativeTextEditor.h"
 
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -13,7 +13,7 @@ namespace {
 const QByteArray SCENE = R"(
 import QtQuick
 import Kestrova.Kit
-import Kestrova.Common
+import Kestrova.Controls
 
 Stage {
     InputField { objectName: "single"; width: 200; CustomNativeTextEditor.onEnter: {} }

@@ -1,4 +1,4 @@
-#include "ui/common/CustomNativeTextEditor.h"
+#include "ui/controls/CustomNativeTextEditor.h"
 
 #include "core/Environment.h"
 #include "platform/runtime/Runtime.h"
@@ -26,6 +26,15 @@ CustomNativeTextEditor::CustomNativeTextEditor(QObject* field)
         return;
     _field->installEventFilter(this);
     connect(_field, &QQuickItem::activeFocusChanged, this, &CustomNativeTextEditor::focusChanged);
+    // A text input's own Return; where the native editor is in use, the filter keeps the key from it.
+    if (_field->metaObject()->indexOfSignal("accepted()") >= 0)
+        connect(_field, SIGNAL(accepted()), this, SLOT(onAccepted()));
+}
+
+void CustomNativeTextEditor::onAccepted()
+{
+    if (!_multiline)
+        emit enter(KEY_CODE_ENTER);
 }
 
 CustomNativeTextEditor::~CustomNativeTextEditor()

@@ -11,7 +11,8 @@ class QQuickItem;
 /// What a text field does where the platform's own text fields are in use: in a single-line field Enter,
 /// Tab and the soft keyboard's next key submit instead of acting, and are reported as "enter" with the key
 /// code; in any field the Back key only ends the editing, taking the focus away and the soft keyboard with
-/// it, and goes no further. Attached to a text field:
+/// it, and goes no further. Elsewhere a single-line field's own Return or Enter is reported the same way,
+/// so that a form hears of every submitting key by one event. Attached to a text field:
 ///
 ///     InputField { CustomNativeTextEditor.onEnter: (keyCode) => form.submit(keyCode) }
 class CustomNativeTextEditor : public QObject
@@ -51,6 +52,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void onAccepted();
 
 private:
     void focusChanged();
