@@ -179,6 +179,14 @@ TEST(DesktopScrollBar, GivesDesktopListsAPermanentBarDrivenByTheMouse)
     bar->scrollTo(2);
     EXPECT_EQ(list->property("contentY").toDouble(), 1800);
     EXPECT_DOUBLE_EQ(bar->position(), 0.9);
+    auto* track = bar->findChild<QQuickItem*>("track");
+    auto* thumb = bar->findChild<QQuickItem*>("thumb");
+    ASSERT_TRUE(track && thumb);
+    EXPECT_NEAR(thumb->y() + thumb->height(), track->height(), 0.01) << "at the end the thumb ends its track";
+    // Dragged back by the whole of its travel, the thumb takes the list to its start.
+    bar->dragThumb(bar->position(), -(track->height() - thumb->height()));
+    EXPECT_NEAR(list->property("contentY").toDouble(), 0, 0.01);
+    EXPECT_NEAR(thumb->y(), 0, 0.01);
 
     // A list that is dropped takes its bar and the bar's view along.
     const QPointer<DesktopScrollBar> owned = bar;
