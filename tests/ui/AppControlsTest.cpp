@@ -223,4 +223,14 @@ Stage {
     EXPECT_TRUE(link->property("font").value<QFont>().underline()) << "a pressed link is underlined";
     app.scene().touchRelease(QuickScene::pointIn(link));
     EXPECT_FALSE(link->property("font").value<QFont>().underline());
+
+    // A short link takes touches across its whole touch width, beside its text too.
+    ASSERT_LT(link->width(), dip(128));
+    QSignalSpy clicked(link, SIGNAL(clicked()));
+    const QPointF beside =
+        link->mapToScene({link->width() + (dip(128) - link->width()) / 2 - 2, link->height() / 2});
+    app.scene().tap(beside.toPoint());
+    EXPECT_EQ(clicked.count(), 1);
+    app.scene().tap(beside.toPoint() + QPoint(6, 0));
+    EXPECT_EQ(clicked.count(), 1) << "but no further";
 }

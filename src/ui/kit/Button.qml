@@ -31,6 +31,14 @@ T.Button {
                : checked && look.iconChecked !== "" ? look.iconChecked
                : down && look.iconDown !== "" ? look.iconDown : look.icon
     Accessible.name: text
+    containmentMask: look.touchWidth > width ? touchArea : null
+
+    Item {
+        id: touchArea
+        x: (control.width - width) / 2
+        width: control.look.touchWidth
+        height: control.height
+    }
 
     // The icon before the text, or above it; the two placed as the look aligns them.
     contentItem: Item {

@@ -42,6 +42,9 @@ struct Look
     Q_PROPERTY(qreal spacing MEMBER spacing)
     Q_PROPERTY(qreal minWidth MEMBER minWidth)
     Q_PROPERTY(qreal minHeight MEMBER minHeight)
+    /// The least width that takes touches, centred on the control: it may reach past the control's
+    /// bounds, so that a short link is easy to hit and its text still stands where it stands.
+    Q_PROPERTY(qreal touchWidth MEMBER touchWidth)
     /// The size of a control's part: a callout's arrow, a slider's handle, a check's box, a page dot.
     Q_PROPERTY(qreal partSize MEMBER partSize)
     /// Addresses of pictures; empty for none.
@@ -98,6 +101,7 @@ public:
     qreal spacing = 0;
     qreal minWidth = 0;
     qreal minHeight = 0;
+    qreal touchWidth = 0;
     qreal partSize = 0;
     QString icon;
     QString iconDown;
