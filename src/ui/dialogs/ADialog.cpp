@@ -74,9 +74,10 @@ ADialog::ADialog(QUrl contentView, QQuickItem* parent)
     , _contentView(std::move(contentView))
 {
     focused() = this;
-    // The backdrop takes every touch, so that nothing beneath sees it.
+    // The backdrop takes every touch, click and hover, so that nothing beneath sees it.
     setAcceptedMouseButtons(Qt::AllButtons);
     setAcceptTouchEvents(true);
+    setAcceptHoverEvents(true);
     setFlag(ItemIsFocusScope);
 }
 
