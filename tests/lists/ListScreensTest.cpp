@@ -189,7 +189,8 @@ TEST(GridScreen, AnItemsActionsCloseOnATouchThatBeginsOutsideThemOnly)
     stage.pass(500ms);
     ASSERT_TRUE(tile->isActionsOpen());
 
-    const QPoint outside(int(stage.app.scene().window().width()) - 4, int(stage.app.scene().window().height()) - 4);
+    const QPoint outside(int(stage.app.scene().window().width()) - 4,
+                         int(stage.app.scene().window().height()) - 4);
     // A finger that slides off an action and lifts outside leaves the actions open.
     auto* share = stage.app.scene().find<QQuickItem>("share");
     ASSERT_TRUE(share);

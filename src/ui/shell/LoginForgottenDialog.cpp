@@ -1,9 +1,9 @@
 #include "ui/shell/LoginForgottenDialog.h"
 
 #include "controllers/ResetPasswordController.h"
-#include "ui/controls/CustomNativeTextEditor.h"
 #include "core/Environment.h"
 #include "core/ValidateEmail.h"
+#include "ui/controls/CustomNativeTextEditor.h"
 
 namespace {
 
