@@ -26,10 +26,7 @@ T.Button {
     spacing: look.spacing
     font: look.fontFor(enabled && (down || checked))
     focusPolicy: Qt.StrongFocus
-    icon.source: !enabled && look.iconDisabled !== "" ? look.iconDisabled
-               : checked && down && look.iconCheckedDown !== "" ? look.iconCheckedDown
-               : checked && look.iconChecked !== "" ? look.iconChecked
-               : down && look.iconDown !== "" ? look.iconDown : look.icon
+    icon.source: look.iconFor(enabled, checked, down)
     Accessible.name: text
     containmentMask: look.touchWidth > width ? touchArea : null
 

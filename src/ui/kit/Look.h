@@ -123,6 +123,32 @@ public:
     /// The label's font when pressed or selected (`down`), else the plain one.
     Q_INVOKABLE QFont fontFor(bool down) const { return down && fontDown ? *fontDown : font; }
 
+    /// The icon of a control in its state: disabled, then checked and down, then checked, then down, each
+    /// where the look has a picture for it, else the plain one.
+    Q_INVOKABLE QString iconFor(bool enabled, bool checked, bool down) const
+    {
+        if (!enabled && !iconDisabled.isEmpty())
+            return iconDisabled;
+        if (checked && down && !iconCheckedDown.isEmpty())
+            return iconCheckedDown;
+        if (checked && !iconChecked.isEmpty())
+            return iconChecked;
+        if (down && !iconDown.isEmpty())
+            return iconDown;
+        return icon;
+    }
+    /// The skin of a control in its state; a checked control shows its checked skin also when disabled.
+    Q_INVOKABLE QString skinFor(bool enabled, bool checked, bool down) const
+    {
+        if (!enabled && !checked && !skinDisabled.isEmpty())
+            return skinDisabled;
+        if (checked && !skinChecked.isEmpty())
+            return skinChecked;
+        if (down && !skinDown.isEmpty())
+            return skinDown;
+        return skin;
+    }
+
     /// The same padding on all four sides.
     void setPadding(qreal all) { paddingTop = paddingBottom = paddingLeft = paddingRight = all; }
 
