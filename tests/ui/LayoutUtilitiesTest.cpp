@@ -1,6 +1,8 @@
 #include "quicksupport/QuickScene.h"
 #include "support/Test.h"
 #include "ui/ThemeEdition.h"
+#include "ui/kit/StyleRegistry.h"
+#include "ui/theme/ATheme.h"
 #include "ui/theme/DesktopScrollBar.h"
 #include "ui/theme/FittedImageLoader.h"
 #include "ui/theme/LayoutQuad.h"
@@ -195,6 +197,46 @@ TEST(DesktopScrollBar, GivesDesktopListsAPermanentBarDrivenByTheMouse)
     delete list;
     EXPECT_TRUE(owned.isNull());
     EXPECT_TRUE(view.isNull());
+}
+
+TEST(SimpleScrollBar, ShowsTheThemesThumbWhileAListWithoutAFullBarMoves)
+{
+    ThemeEdition edition(ThemeEdition::KESTROVA, themePhoneFacts());
+    QuickScene scene({400, 300});
+    ThemeImages::install(scene.engine());
+    scene.load(R"(
+import QtQuick
+import Kestrova.Kit
+Stage {
+    VirtualList {
+        objectName: "list"
+        width: 300; height: 200
+        model: 100
+        delegate: Rectangle { required property int index; width: 300; height: 20 }
+    }
+}
+)");
+    QQuickItem* list = scene.find("list");
+    QQuickItem* thumb = nullptr;
+    for (auto* part : list->findChildren<QQuickItem*>("thumb"))
+        if (part->parentItem() && part->parentItem()->property("vertical").toBool())
+            thumb = part;
+    ASSERT_TRUE(thumb);
+    EXPECT_FALSE(thumb->isVisible()) << "at rest";
+
+    const QPoint from = QuickScene::pointIn(list);
+    scene.touchPress(from);
+    for (int step = 1; step <= 6; ++step)
+        scene.touchMove(from - QPoint(0, 12 * step));
+    EXPECT_TRUE(thumb->isVisible()) << "while the list moves";
+    EXPECT_GT(thumb->height(), 0);
+    const auto skin = StyleRegistry::instance().lookFor(StyleRegistry::BUTTON,
+                                                         ATheme::THEME_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB);
+    ASSERT_TRUE(skin && !skin->skin.isEmpty());
+    const auto* picture = thumb->findChild<QQuickItem*>();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->property("source").toUrl().toString(), skin->skin);
+    scene.touchRelease(from - QPoint(0, 72));
 }
 
 TEST(DesktopScrollBar, LeavesListsOfPhonesAsTheyAre)
