@@ -76,6 +76,11 @@ TEST(FittedImageLoader, LoadsThePictureAtTheSizeShownAndCutsItToTheBox)
     ASSERT_TRUE(cover && fit && unsized);
     ASSERT_SOON(cover->isLoaded() && fit->isLoaded() && scene.find<FittedImageLoader>("tinted")->isLoaded());
     EXPECT_EQ(cover->loaderRect(), QRectF(-50, 0, 200, 100));
+    for (const FittedImageLoader* loader : {cover, fit}) {
+        const auto* drawn = loader->findChild<QQuickItem*>("picture");
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(QRectF(drawn->position(), drawn->size()), loader->loaderRect()) << "drawn where it was placed";
+    }
     EXPECT_EQ(unsized->size(), QSizeF(32, 32));
 
     const QImage shot = scene.grab();

@@ -10,11 +10,16 @@ Item {
     anchors.fill: parent
     clip: true
 
+    // Where the loader placed it, stretched there; the box cuts what reaches past it.
     Image {
         id: picture
-        anchors.fill: parent
+        objectName: "picture"
+        x: view.control.loaderRect.x
+        y: view.control.loaderRect.y
+        width: view.control.loaderRect.width
+        height: view.control.loaderRect.height
         source: view.control.shownSource
-        fillMode: view.control.seamless ? Image.PreserveAspectCrop : Image.PreserveAspectFit
+        fillMode: Image.Stretch
         sourceSize.width: Math.ceil(view.width)
         sourceSize.height: Math.ceil(view.height)
         asynchronous: true
