@@ -10,7 +10,8 @@ Item {
     anchors.fill: parent
     clip: true
 
-    // Where the loader placed it, stretched there; the box cuts what reaches past it.
+    // Where the loader placed it, in a box of the picture's own shape; the view cuts what reaches past
+    // its edges. The fill mode only lets the picture load at the size that covers or fits the view.
     Image {
         id: picture
         objectName: "picture"
@@ -19,7 +20,7 @@ Item {
         width: view.control.loaderRect.width
         height: view.control.loaderRect.height
         source: view.control.shownSource
-        fillMode: Image.Stretch
+        fillMode: view.control.seamless ? Image.PreserveAspectCrop : Image.PreserveAspectFit
         sourceSize.width: Math.ceil(view.width)
         sourceSize.height: Math.ceil(view.height)
         asynchronous: true
