@@ -8,7 +8,6 @@ T.ScrollBar {
     id: bar
 
     readonly property look look: Styled.look
-    readonly property bool vertical: orientation === Qt.Vertical
 
     Styled.kind: "SimpleScrollBar"
     Styled.styleName: vertical ? "vertical" : "horizontal"
