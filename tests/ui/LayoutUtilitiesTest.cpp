@@ -79,7 +79,8 @@ TEST(FittedImageLoader, LoadsThePictureAtTheSizeShownAndCutsItToTheBox)
     for (const FittedImageLoader* loader : {cover, fit}) {
         const auto* drawn = loader->findChild<QQuickItem*>("picture");
         ASSERT_TRUE(drawn);
-        EXPECT_EQ(QRectF(drawn->position(), drawn->size()), loader->loaderRect()) << "drawn where it was placed";
+        EXPECT_EQ(QRectF(drawn->position(), drawn->size()), loader->loaderRect())
+            << "drawn where it was placed";
     }
     EXPECT_EQ(unsized->size(), QSizeF(32, 32));
 
@@ -236,7 +237,7 @@ Stage {
     EXPECT_TRUE(thumb->isVisible()) << "while the list moves";
     EXPECT_GT(thumb->height(), 0);
     const auto skin = StyleRegistry::instance().lookFor(StyleRegistry::BUTTON,
-                                                         ATheme::THEME_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB);
+                                                        ATheme::THEME_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB);
     ASSERT_TRUE(skin && !skin->skin.isEmpty());
     const auto* picture = thumb->findChild<QQuickItem*>();
     ASSERT_TRUE(picture);
