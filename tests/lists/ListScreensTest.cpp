@@ -180,12 +180,12 @@ TEST(GridScreen, AnItemsShareGoesToTheHostAndDirectlyInTheMainAreaOpensTheShareF
 
 TEST(GridScreen, AnItemsActionsCloseOnATouchThatBeginsOutsideThemOnly)
 {
-    ListsStage stage("android-tablet");
+    ListsStage stage;
     auto* screen = stage.show<ComplexContentListScreen>("turbines");
     ASSERT_TRUE(screen);
     auto* tile = qobject_cast<AContentListRenderer*>(renderersOf(screen->list()).value(0));
     ASSERT_TRUE(tile);
-    stage.app.scene().tap(itemNamed(tile, "ellipsisButton"));
+    stage.app.scene().click(itemNamed(tile, "ellipsisButton"));
     stage.pass(500ms);
     ASSERT_TRUE(tile->isActionsOpen());
 

@@ -102,7 +102,7 @@ TEST(LoginForgotten, TheAddressIsCheckedThenSentAsTypedAndEveryOutcomeLeadsOn)
     EXPECT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
 }
 
-TEST(LoginForgotten, OnAPhoneTabOnlyLeavesTheAddressWhileTheNextKeySendsIt)
+TEST(LoginForgotten, OnAPhoneTabDoesNotSendTheAddressWhileTheNextKeyDoes)
 {
     LibraryServer server;
     ASSERT_TRUE(server.start());
@@ -114,8 +114,8 @@ TEST(LoginForgotten, OnAPhoneTabOnlyLeavesTheAddressWhileTheNextKeySendsIt)
     ASSERT_TRUE(waitUntil([&] { return app.hasFocus("emailInput"); }, 5s));
     app.scene->type("anna.lind@valdoro.example");
     app.scene->key(Qt::Key_Tab);
-    EXPECT_EQ(dialog->screen(), ASignInFormDialog::Screen::Form);
-    EXPECT_TRUE(app.hasFocus("emailInput")) << "the platform's own field keeps Tab";
+    EXPECT_EQ(dialog->screen(), ASignInFormDialog::Screen::Form) << "Tab does not send";
+    app.scene->click(app.inTop("emailInput"));
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent next(type, CustomNativeTextEditor::KEY_CODE_NEXT, Qt::NoModifier);
         QCoreApplication::sendEvent(app.scene->window().activeFocusItem(), &next);

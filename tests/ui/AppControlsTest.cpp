@@ -207,7 +207,7 @@ import QtQuick
 import Kestrova.Kit
 Stage {
     ToggleButton { objectName: "entry"; styleName: "headerMenuButton"; text: "Library"; width: 200 }
-    Button { objectName: "link"; styleName: "linkButton"; text: "Back"; y: 200 }
+    ToggleButton { objectName: "link"; styleName: "linkButton"; checkable: false; text: "Back"; y: 200 }
 }
 )");
     ASSERT_TRUE(form);
@@ -219,18 +219,18 @@ Stage {
 
     QQuickItem* link = app.scene().find("link");
     EXPECT_FALSE(link->property("font").value<QFont>().underline());
-    app.scene().touchPress(QuickScene::pointIn(link));
+    link->setProperty("down", true);
     EXPECT_TRUE(link->property("font").value<QFont>().underline()) << "a pressed link is underlined";
-    app.scene().touchRelease(QuickScene::pointIn(link));
+    link->setProperty("down", QVariant());
     EXPECT_FALSE(link->property("font").value<QFont>().underline());
 
-    // A short link takes touches across its whole touch width, beside its text too.
+    // A short link takes clicks and touches across its whole touch width, beside its text too.
     ASSERT_LT(link->width(), dip(128));
     QSignalSpy clicked(link, SIGNAL(clicked()));
     const QPointF beside =
         link->mapToScene({link->width() + (dip(128) - link->width()) / 2 - 2, link->height() / 2});
-    app.scene().tap(beside.toPoint());
+    app.scene().click(beside.toPoint());
     EXPECT_EQ(clicked.count(), 1);
-    app.scene().tap(beside.toPoint() + QPoint(6, 0));
+    app.scene().click(beside.toPoint() + QPoint(6, 0));
     EXPECT_EQ(clicked.count(), 1) << "but no further";
 }

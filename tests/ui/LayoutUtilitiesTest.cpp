@@ -232,9 +232,9 @@ Stage {
 
     const QPoint from = QuickScene::pointIn(list);
     scene.touchPress(from);
-    for (int step = 1; step <= 6; ++step)
+    for (int step = 1; step <= 10; ++step)
         scene.touchMove(from - QPoint(0, 12 * step));
-    EXPECT_TRUE(thumb->isVisible()) << "while the list moves";
+    EXPECT_TRUE(thumb->isVisible()) << "while the list is dragged";
     EXPECT_GT(thumb->height(), 0);
     const auto skin = StyleRegistry::instance().lookFor(StyleRegistry::BUTTON,
                                                         ATheme::THEME_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB);
@@ -242,7 +242,7 @@ Stage {
     const auto* picture = thumb->findChild<QQuickItem*>();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->property("source").toUrl().toString(), skin->skin);
-    scene.touchRelease(from - QPoint(0, 72));
+    scene.touchRelease(from - QPoint(0, 120));
 }
 
 TEST(DesktopScrollBar, LeavesListsOfPhonesAsTheyAre)
