@@ -115,6 +115,7 @@ TEST(LoginForgotten, OnAPhoneTabDoesNotSendTheAddressWhileTheNextKeyDoes)
     app.scene->type("anna.lind@valdoro.example");
     app.scene->key(Qt::Key_Tab);
     EXPECT_EQ(dialog->screen(), ASignInFormDialog::Screen::Form) << "Tab does not send";
+    EXPECT_TRUE(app.hasFocus("resetButton")) << "Tab goes on to the dialog's next control";
     app.scene->click(app.inTop("emailInput"));
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent next(type, CustomNativeTextEditor::KEY_CODE_NEXT, Qt::NoModifier);
