@@ -204,6 +204,33 @@ TEST(GridScreen, AnItemsShareGoesToTheHostAndDirectlyInTheMainAreaOpensTheShareF
     EXPECT_EQ(call.content->actionContent()->id, "pres_breeze");
 }
 
+TEST(GridScreen, AnItemsActionsCloseOnATouchThatBeginsOutsideThemOnly)
+{
+    ListsStage stage;
+    auto* screen = stage.show<ComplexContentListScreen>("turbines");
+    ASSERT_TRUE(screen);
+    auto* tile = qobject_cast<AContentListRenderer*>(renderersOf(screen->list()).value(0));
+    ASSERT_TRUE(tile);
+    stage.app.scene().click(itemNamed(tile, "ellipsisButton"));
+    stage.pass(500ms);
+    ASSERT_TRUE(tile->isActionsOpen());
+
+    const QPoint outside(int(stage.app.scene().window().width()) - 4,
+                         int(stage.app.scene().window().height()) - 4);
+    // A finger that slides off an action and lifts outside leaves the actions open.
+    auto* share = stage.app.scene().find<QQuickItem>("share");
+    ASSERT_TRUE(share);
+    stage.app.scene().touchPress(QuickScene::pointIn(share));
+    stage.app.scene().touchMove(outside);
+    stage.app.scene().touchRelease(outside);
+    stage.settle();
+    EXPECT_TRUE(tile->isActionsOpen());
+
+    stage.app.scene().tap(outside);
+    stage.settle();
+    EXPECT_FALSE(tile->isActionsOpen());
+}
+
 TEST(GridScreen, AFolderWithNothingToShowGivesTheFillIn)
 {
     ListsStage stage;

@@ -96,6 +96,24 @@ TEST(ChangePasswordScreen, EnterMovesOnFieldByFieldAndABrokenRuleAlertsAndSendsN
     EXPECT_EQ(User::activeUser()->password, "harbour-light");
 }
 
+TEST(ChangePasswordScreen, TabMovesOnFieldByFieldToTheSaveButtonAndSendsNothing)
+{
+    Settings settings;
+    ASSERT_NE(settings.showInCallout("changePassword"), nullptr);
+    settings.app.advance(600ms);
+    settings.app.scene().type("harbour-light");
+    settings.app.scene().key(Qt::Key_Tab);
+    EXPECT_TRUE(settings.find("newPasswordInput")->hasActiveFocus());
+    settings.app.scene().type("12345678");
+    settings.app.scene().key(Qt::Key_Tab);
+    EXPECT_TRUE(settings.find("newPasswordRepeatInput")->hasActiveFocus());
+    settings.app.scene().type("12345678");
+    settings.app.scene().key(Qt::Key_Tab);
+    settings.app.advance(1s);
+    EXPECT_TRUE(settings.find("saveButton")->hasActiveFocus());
+    EXPECT_FALSE(settings.ui.calls.join(";").contains("changepassword"));
+}
+
 TEST(DiskUsageScreen, SumsTheUsersFilesInMegabytesAgainstTheFreeSpace)
 {
     EXPECT_EQ(DiskUsageScreen::prepBytes(1260000), "1.3");

@@ -4,6 +4,7 @@
 #include "shell/ShellApp.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
+#include "ui/controls/CustomNativeTextEditor.h"
 #include "ui/controls/FormToolTip.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
@@ -99,6 +100,29 @@ TEST(LoginForgotten, TheAddressIsCheckedThenSentAsTypedAndEveryOutcomeLeadsOn)
     EXPECT_TRUE(logged(server, "^resetpassword mail to=Anna\\.Lind@valdoro\\.example user=anna\\.lind"));
     app.press("proceedButton");
     EXPECT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
+}
+
+TEST(LoginForgotten, OnAPhoneTabDoesNotSendTheAddressWhileTheNextKeyDoes)
+{
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    ShellApp app("android-phone", server.baseDomain());
+    ASSERT_TRUE(app.passIntro());
+    app.press("forgottenLink");
+    auto* dialog = waitFor<LoginForgottenDialog>(app);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(waitUntil([&] { return app.hasFocus("emailInput"); }, 5s));
+    app.scene->type("anna.lind@valdoro.example");
+    app.scene->key(Qt::Key_Tab);
+    EXPECT_EQ(dialog->screen(), ASignInFormDialog::Screen::Form) << "Tab does not send";
+    EXPECT_TRUE(app.hasFocus("resetButton")) << "Tab goes on to the dialog's next control";
+    app.scene->click(app.inTop("emailInput"));
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent next(type, CustomNativeTextEditor::KEY_CODE_NEXT, Qt::NoModifier);
+        QCoreApplication::sendEvent(app.scene->window().activeFocusItem(), &next);
+    }
+    EXPECT_EQ(dialog->screen(), ASignInFormDialog::Screen::Waiting);
+    ASSERT_TRUE(waitUntil([&] { return dialog->screen() == ASignInFormDialog::Screen::Success; }, 10s));
 }
 
 TEST(LoginForgotten, CancelReturnsToTheFormAndALateAnswerChangesNothing)

@@ -3,7 +3,7 @@
 #include "shell/ShellApp.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
-#include "ui/common/CustomNativeTextEditor.h"
+#include "ui/controls/CustomNativeTextEditor.h"
 #include "ui/screens/navigators/CalloutHeader.h"
 #include "ui/screens/navigators/ContentNavigator.h"
 #include "ui/shell/KRV.h"

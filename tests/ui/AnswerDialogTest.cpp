@@ -1,6 +1,7 @@
 #include "core/Environment.h"
 #include "support/Test.h"
 #include "ui/AppStage.h"
+#include "ui/controls/CustomNativeTextEditor.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogUserInterface.h"
@@ -171,6 +172,32 @@ TEST(PromptDialog, AcceptsAnyTextWithoutMatchAndTabsRoundItsFields)
     ASSERT_EQ(ok.count(), 1);
     EXPECT_EQ(ok.first().first(), "") << "also an empty text";
     EXPECT_EQ(cancel.count(), 0);
+}
+
+TEST(PromptDialog, OnAPhoneTheBackKeyFirstOnlyEndsTheTypingAndTheNextKeySubmits)
+{
+    AppStage app("android-phone");
+    ASSERT_TRUE(Environment::usesNativeText());
+    const QPointer<PromptDialog> prompt = shown(app, PromptDialog::create("dialog_title_verify_delete_user"));
+    QSignalSpy ok(prompt.data(), &PromptDialog::ok);
+    QSignalSpy cancel(prompt.data(), &PromptDialog::cancel);
+    QQuickItem* input = part(prompt, "input");
+    ASSERT_EQ(app.scene().window().activeFocusItem(), input);
+    app.scene().type("Lind");
+
+    // The phone's Back key, which Escape stands for on this keyboard: the typed text stays.
+    app.scene().key(Qt::Key_Escape);
+    EXPECT_FALSE(input->hasActiveFocus());
+    EXPECT_EQ(cancel.count(), 0);
+    EXPECT_EQ(prompt->text(), "Lind");
+
+    app.scene().click(input);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent next(type, CustomNativeTextEditor::KEY_CODE_NEXT, Qt::NoModifier);
+        QCoreApplication::sendEvent(&app.scene().window(), &next);
+    }
+    ASSERT_EQ(ok.count(), 1);
+    EXPECT_EQ(ok.first().first(), "Lind");
 }
 
 TEST(LoadingIndicatorDialog, StaysThroughAnyNumberOfBackPresses)

@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 namespace {
 
@@ -130,13 +131,30 @@ TEST(Avatar, ShowsOnlyTheLastPictureStretchedAndCutToTheMask)
     AppStage app;
     auto* avatar = new Avatar;
     avatar->setParentItem(app.scene().root());
+    // The pictures decode beside the event loop; their results come back through it.
+    const auto decodeAll = [&app] {
+        app.settle();
+        QThreadPool::globalInstance()->waitForDone();
+        app.settle();
+    };
+    QSignalSpy shown(avatar, &Avatar::pictureChanged);
     avatar->loadBytes(png(Qt::red, {40, 20}));
     avatar->loadBytes(png(Qt::blue, {20, 40}));
-    app.settle();
+    EXPECT_FALSE(avatar->hasPicture()) << "never decoded in the call itself";
+    decodeAll();
     ASSERT_TRUE(avatar->hasPicture());
+    EXPECT_EQ(shown.count(), 1) << "the overtaken picture never shows";
     avatar->loadBytes("no picture");
-    app.settle();
+    decodeAll();
     EXPECT_TRUE(avatar->hasPicture()) << "a file that is no picture leaves the one shown";
+
+    // A decode still under way when the avatar goes delivers to no one.
+    auto* dropped = new Avatar;
+    dropped->setParentItem(app.scene().root());
+    dropped->loadBytes(png(Qt::green, {2000, 2000}));
+    app.settle();
+    delete dropped;
+    decodeAll();
     const QImage& picture = avatar->picture();
     EXPECT_EQ(picture.size(), QSize(180, 180)) << "the mask's size, whatever the picture's";
     const QRgb middle = picture.pixel(90, 90);
@@ -179,4 +197,40 @@ Stage {
     delete app.scene().find("lower");
     EXPECT_EQ(stage->y(), 0) << "a focused field that goes puts the stage back at once";
     ViewPortShift::setHandleViewPort(false);
+}
+
+TEST(Button, TakesThePressedAndSelectedFormatsWholeNotOnlyTheirColour)
+{
+    AppStage app;
+    auto* form = app.scene().load(R"(
+import QtQuick
+import Kestrova.Kit
+Stage {
+    ToggleButton { objectName: "entry"; styleName: "headerMenuButton"; text: "Library"; width: 200 }
+    ToggleButton { objectName: "link"; styleName: "linkButton"; checkable: false; text: "Back"; y: 200 }
+}
+)");
+    ASSERT_TRUE(form);
+    app.settle();
+    QQuickItem* entry = app.scene().find("entry");
+    EXPECT_FALSE(entry->property("font").value<QFont>().bold());
+    entry->setProperty("checked", true);
+    EXPECT_TRUE(entry->property("font").value<QFont>().bold()) << "a selected entry turns bold";
+
+    QQuickItem* link = app.scene().find("link");
+    EXPECT_FALSE(link->property("font").value<QFont>().underline());
+    link->setProperty("down", true);
+    EXPECT_TRUE(link->property("font").value<QFont>().underline()) << "a pressed link is underlined";
+    link->setProperty("down", QVariant());
+    EXPECT_FALSE(link->property("font").value<QFont>().underline());
+
+    // A short link takes clicks and touches across its whole touch width, beside its text too.
+    ASSERT_LT(link->width(), dip(128));
+    QSignalSpy clicked(link, SIGNAL(clicked()));
+    const QPointF beside =
+        link->mapToScene({link->width() + (dip(128) - link->width()) / 2 - 2, link->height() / 2});
+    app.scene().click(beside.toPoint());
+    EXPECT_EQ(clicked.count(), 1);
+    app.scene().click(beside.toPoint() + QPoint(6, 0));
+    EXPECT_EQ(clicked.count(), 1) << "but no further";
 }

@@ -169,3 +169,40 @@ TEST(Controls, PopUpsStackInTheOrderTheyCame)
     EXPECT_EQ(second->parentItem(), nullptr);
     delete second;
 }
+
+TEST(Look, PicksTheStatesPictureAndFallsBackToThePlainOneWhereItHasNone)
+{
+    Look full;
+    full.icon = "up";
+    full.iconDown = "down";
+    full.iconChecked = "checked";
+    full.iconCheckedDown = "checked-down";
+    full.iconDisabled = "disabled";
+    full.skin = "up";
+    full.skinDown = "down";
+    full.skinChecked = "checked";
+    full.skinDisabled = "disabled";
+    Look plain;
+    plain.icon = plain.skin = "up";
+    struct Case
+    {
+        bool enabled, checked, down;
+        const char *icon, *skin;
+    };
+    const Case cases[] = {
+        {true, false, false, "up", "up"},
+        {true, false, true, "down", "down"},
+        {true, true, false, "checked", "checked"},
+        {true, true, true, "checked-down", "checked"},
+        {false, false, true, "disabled", "disabled"},
+        // A checked control keeps its checked skin while disabled.
+        {false, true, false, "disabled", "checked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.enabled << c.checked << c.down);
+        EXPECT_EQ(full.iconFor(c.enabled, c.checked, c.down), c.icon);
+        EXPECT_EQ(full.skinFor(c.enabled, c.checked, c.down), c.skin);
+        EXPECT_EQ(plain.iconFor(c.enabled, c.checked, c.down), "up");
+        EXPECT_EQ(plain.skinFor(c.enabled, c.checked, c.down), "up");
+    }
+}

@@ -234,6 +234,30 @@ TEST(ADialog, FadesItsBackdropToItsAlphaUnlessThatIsOne)
     alert->close();
 }
 
+TEST(ADialog, LaysOnlyItsOwnBackdropOverTheStage)
+{
+    // A dark veil beneath the backdrop would show through it: a light dialog would look grey, and the
+    // stage would go dark before the backdrop began to fade in.
+    AppStage app;
+    app.settle();
+    const QPoint corner(5, int(app.scene().window().height()) - 5);
+    const QColor stage = app.scene().grab().pixelColor(corner);
+    auto* alert = AlertDialog::create("dialog_title_push");
+    alert->show();
+    app.settle();
+    EXPECT_EQ(app.scene().grab().pixelColor(corner), stage) << "the backdrop has not begun to fade in";
+
+    app.advance(ADialog::BACKDROP_FADE + 50ms);
+    const QColor shown = app.scene().grab().pixelColor(corner);
+    const QColor backdrop = alert->backdropColor();
+    const double alpha = alert->backgroundAlpha();
+    const auto blend = [alpha](int over, int under) { return alpha * over + (1 - alpha) * under; };
+    EXPECT_NEAR(shown.red(), blend(backdrop.red(), stage.red()), 3);
+    EXPECT_NEAR(shown.green(), blend(backdrop.green(), stage.green()), 3);
+    EXPECT_NEAR(shown.blue(), blend(backdrop.blue(), stage.blue()), 3);
+    alert->close();
+}
+
 TEST(ADialog, KeepsOpenCalloutsFromClosingWhileItShows)
 {
     AppStage app;

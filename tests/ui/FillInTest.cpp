@@ -130,6 +130,8 @@ TEST(PresentationSearch, ReportsEachEditInLowerCaseAndNothingForASearchPutIn)
     auto* field = search->findChild<QQuickItem*>("field");
     QSignalSpy searched(search, &PresentationSearch::search);
     EXPECT_EQ(field->property("placeholderText"), Resource::string("form_prompt_search"));
+    // The app's form field, which keeps itself in sight above a soft keyboard and reports its keys.
+    EXPECT_GE(field->metaObject()->indexOfSignal("enter(int)"), 0);
 
     scene.scene.click(field);
     scene.scene.type("Hub");

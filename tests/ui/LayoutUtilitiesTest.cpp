@@ -1,6 +1,8 @@
 #include "quicksupport/QuickScene.h"
 #include "support/Test.h"
 #include "ui/ThemeEdition.h"
+#include "ui/kit/StyleRegistry.h"
+#include "ui/theme/ATheme.h"
 #include "ui/theme/DesktopScrollBar.h"
 #include "ui/theme/FittedImageLoader.h"
 #include "ui/theme/LayoutQuad.h"
@@ -74,6 +76,12 @@ TEST(FittedImageLoader, LoadsThePictureAtTheSizeShownAndCutsItToTheBox)
     ASSERT_TRUE(cover && fit && unsized);
     ASSERT_SOON(cover->isLoaded() && fit->isLoaded() && scene.find<FittedImageLoader>("tinted")->isLoaded());
     EXPECT_EQ(cover->loaderRect(), QRectF(-50, 0, 200, 100));
+    for (const FittedImageLoader* loader : {cover, fit}) {
+        const auto* drawn = loader->findChild<QQuickItem*>("picture");
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(QRectF(drawn->position(), drawn->size()), loader->loaderRect())
+            << "drawn where it was placed";
+    }
     EXPECT_EQ(unsized->size(), QSizeF(32, 32));
 
     const QImage shot = scene.grab();
@@ -179,6 +187,62 @@ TEST(DesktopScrollBar, GivesDesktopListsAPermanentBarDrivenByTheMouse)
     bar->scrollTo(2);
     EXPECT_EQ(list->property("contentY").toDouble(), 1800);
     EXPECT_DOUBLE_EQ(bar->position(), 0.9);
+    auto* track = bar->findChild<QQuickItem*>("track");
+    auto* thumb = bar->findChild<QQuickItem*>("thumb");
+    ASSERT_TRUE(track && thumb);
+    EXPECT_NEAR(thumb->y() + thumb->height(), track->height(), 0.01) << "at the end the thumb ends its track";
+    // Dragged back by the whole of its travel, the thumb takes the list to its start.
+    bar->dragThumb(bar->position(), -(track->height() - thumb->height()));
+    EXPECT_NEAR(list->property("contentY").toDouble(), 0, 0.01);
+    EXPECT_NEAR(thumb->y(), 0, 0.01);
+
+    // A list that is dropped takes its bar and the bar's view along.
+    const QPointer<DesktopScrollBar> owned = bar;
+    const QPointer<QQuickItem> view = bar->view();
+    ASSERT_TRUE(view);
+    delete list;
+    EXPECT_TRUE(owned.isNull());
+    EXPECT_TRUE(view.isNull());
+}
+
+TEST(SimpleScrollBar, ShowsTheThemesThumbWhileAListWithoutAFullBarMoves)
+{
+    ThemeEdition edition(ThemeEdition::KESTROVA, themePhoneFacts());
+    QuickScene scene({400, 300});
+    ThemeImages::install(scene.engine());
+    scene.load(R"(
+import QtQuick
+import Kestrova.Kit
+Stage {
+    VirtualList {
+        objectName: "list"
+        width: 300; height: 200
+        model: 100
+        delegate: Rectangle { required property int index; width: 300; height: 20 }
+    }
+}
+)");
+    QQuickItem* list = scene.find("list");
+    QQuickItem* thumb = nullptr;
+    for (auto* part : list->findChildren<QQuickItem*>("thumb"))
+        if (part->parentItem() && part->parentItem()->property("vertical").toBool())
+            thumb = part;
+    ASSERT_TRUE(thumb);
+    EXPECT_FALSE(thumb->isVisible()) << "at rest";
+
+    const QPoint from = QuickScene::pointIn(list);
+    scene.touchPress(from);
+    for (int step = 1; step <= 10; ++step)
+        scene.touchMove(from - QPoint(0, 12 * step));
+    EXPECT_TRUE(thumb->isVisible()) << "while the list is dragged";
+    EXPECT_GT(thumb->height(), 0);
+    const auto skin = StyleRegistry::instance().lookFor(StyleRegistry::BUTTON,
+                                                        ATheme::THEME_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB);
+    ASSERT_TRUE(skin && !skin->skin.isEmpty());
+    const auto* picture = thumb->findChild<QQuickItem*>();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->property("source").toUrl().toString(), skin->skin);
+    scene.touchRelease(from - QPoint(0, 120));
 }
 
 TEST(DesktopScrollBar, LeavesListsOfPhonesAsTheyAre)

@@ -3,7 +3,7 @@
 #include "support/Test.h"
 #include "ui/Edition.h"
 #include "ui/SampleTheme.h"
-#include "ui/common/CustomNativeTextEditor.h"
+#include "ui/controls/CustomNativeTextEditor.h"
 
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -13,7 +13,7 @@ namespace {
 const QByteArray SCENE = R"(
 import QtQuick
 import Kestrova.Kit
-import Kestrova.Common
+import Kestrova.Controls
 
 Stage {
     InputField { objectName: "single"; width: 200; CustomNativeTextEditor.onEnter: {} }
@@ -61,19 +61,29 @@ TEST_F(NativeTextEditor, SubmitsASingleLineFieldByEnterTabAndNextWithTheirKeyCod
     scene.click(single);
     scene.type("ab");
     scene.key(Qt::Key_Return);
-    scene.key(Qt::Key_Tab);
     // The soft keyboard's next key, which no desktop keyboard has.
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent next(type, CustomNativeTextEditor::KEY_CODE_NEXT, Qt::NoModifier);
         QCoreApplication::sendEvent(&scene.window(), &next);
     }
+    EXPECT_TRUE(single->hasActiveFocus());
+    scene.key(Qt::Key_Tab);
     ASSERT_EQ(enter.count(), 3);
     EXPECT_EQ(enter[0][0], 13);
-    EXPECT_EQ(enter[1][0], 9);
-    EXPECT_EQ(enter[2][0], 0x0100000E);
-    // Tab moved no focus, and nothing was typed by the keys.
-    EXPECT_TRUE(single->hasActiveFocus());
+    EXPECT_EQ(enter[1][0], 0x0100000E);
+    EXPECT_EQ(enter[2][0], 9);
+    // Nothing was typed by the keys, and Tab went on to the next field, which reports nothing of its own.
     EXPECT_EQ(single->property("text"), "ab");
+    EXPECT_TRUE(scene.find("next")->hasActiveFocus());
+    scene.key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(single->hasActiveFocus());
+    EXPECT_EQ(enter.count(), 3);
+
+    // A form that takes the focus elsewhere on Tab keeps it there.
+    QObject::connect(editorOf(single), &CustomNativeTextEditor::enter, multi,
+                     [this] { multi->forceActiveFocus(); });
+    scene.key(Qt::Key_Tab);
+    EXPECT_TRUE(multi->hasActiveFocus());
 
     // A field of several lines keeps Enter for its line break.
     QSignalSpy multiEnter(editorOf(multi), &CustomNativeTextEditor::enter);

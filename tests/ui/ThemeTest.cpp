@@ -2,6 +2,7 @@
 
 #include "core/Assets.h"
 #include "core/Environment.h"
+#include "core/ResetController.h"
 #include "core/Resource.h"
 #include "quicksupport/QuickScene.h"
 #include "support/Test.h"
@@ -250,6 +251,19 @@ TEST(Theme, ANewThemeTakesOverWithTheResourcesOfTheMoment)
     // Without format resources the styles have no formats of their own, and nothing fails.
     EXPECT_FALSE(Theme::defaultSmallTextFormat());
     EXPECT_FALSE(Theme::defaultSmallCenteredTextFormat());
+
+    // After signing out, what shows at once (as the login dialog does, from a listener made before the
+    // newest theme was built) already takes the edition's default colours.
+    std::optional<Look> shownAfterReset;
+    QObject listener;
+    QObject::connect(ResetController::instance(), &ResetController::complete, &listener, [&] {
+        shownAfterReset = lookFor(StyleRegistry::TOGGLE_BUTTON, Theme::STYLE_DEFAULT_BUTTON);
+    });
+    Theme& third = Theme::build();
+    ASSERT_EQ(Theme::instance(), &third);
+    ResetController::instance()->reset(ResetMode::KeepFiles);
+    ASSERT_TRUE(shownAfterReset);
+    EXPECT_EQ(shownAfterReset->background, before.background);
 }
 
 TEST(ThemeImages, CutsAScaledTintedTextureOutOfTheAtlas)

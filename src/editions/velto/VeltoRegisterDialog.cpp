@@ -45,8 +45,9 @@ QString VeltoRegisterDialog::nextField(const QString& field) const
     return RegisterDialog::nextField(field);
 }
 
-void VeltoRegisterDialog::entered(const QString& field)
+void VeltoRegisterDialog::entered(const QString& field, int keyCode)
 {
+    Q_UNUSED(keyCode)
     if (screen() != Screen::Form || text(field).isEmpty())
         return;
     if (field == COMPANY) {

@@ -25,7 +25,8 @@ public:
     /// The entries of a list resource, in the language of the sign-in dialogs.
     Q_INVOKABLE static QStringList entries(const QString& key);
 
-    void entered(const QString& field) override;
+    /// Every key that the field reports acts, Tab too.
+    void entered(const QString& field, int keyCode) override;
     /// The success screen's button: a new login dialog, in which the user signs in with the new account.
     void proceedToLogin() override;
 

@@ -22,11 +22,11 @@ AnimatedCallout* AnimatedCallout::showAnimated(QQuickItem* content, QQuickItem* 
     return callout;
 }
 
-void AnimatedCallout::fadeIn()
+void AnimatedCallout::fadeIn(Clock::Duration duration)
 {
     _fade.stop();
     setOpacity(0);
-    _delay.start(FADE_DELAY, [this] {
-        _fade.start(FADE_DURATION, QEasingCurve::OutCubic, [this](double progress) { setOpacity(progress); });
+    _delay.start(FADE_DELAY, [this, duration] {
+        _fade.start(duration, QEasingCurve::OutCubic, [this](double progress) { setOpacity(progress); });
     });
 }

@@ -20,8 +20,8 @@ public:
     static AnimatedCallout* showAnimated(QQuickItem* content, QQuickItem* origin, Sides sides = ANY_SIDE,
                                          PopUpManager::Modality modality = PopUpManager::Modality::Modal);
 
-    /// From fully transparent to opaque, after a short wait; a fade that runs starts again.
-    Q_INVOKABLE void fadeIn();
+    /// From fully transparent to opaque over `duration`, after a short wait; a fade that runs starts again.
+    Q_INVOKABLE void fadeIn(Clock::Duration duration = FADE_DURATION);
 
 private:
     Timer _delay;

@@ -1,5 +1,6 @@
 import QtQuick
 import Kestrova.Kit
+import Kestrova.Controls
 import Kestrova.Common
 
 // The search bar's background and its one field, the full width inside the padding.
@@ -16,7 +17,7 @@ Item {
         color: view.control.backgroundColor
     }
 
-    InputField {
+    FixedTextInput {
         id: field
         objectName: "field"
         x: view.control.padding

@@ -72,7 +72,6 @@ public:
 
     /// Marks parts stale; the next drawing pass commits them.
     void invalidate(Parts parts = ALL_PARTS);
-    bool isInvalid(Part part) const { return _invalid.testFlag(part); }
 
 signals:
     void hoverChanged();

@@ -6,10 +6,13 @@
 #include "platform/Clock.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThreadPool>
 
 Avatar::Avatar(QQuickItem* parent)
     : AutoSizingControl("Avatar", {}, parent)
@@ -34,19 +37,38 @@ void Avatar::loadBytes(const QByteArray& bytes)
     Clock::instance()->callLater(Clock::Duration(0), this, [this, decode, bytes] {
         if (decode != _decode)
             return;
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QImageReader reader(&buffer);
-        const QImage image = reader.read();
-        // A file that is no picture leaves the one shown before.
-        if (!image.isNull())
-            decoded(image);
+        // A large file would stall the dialog's fade-in: it is decoded beside the event loop, at the size
+        // shown, and only the last decode may show its picture.
+        QThreadPool::globalInstance()->start([avatar = QPointer<Avatar>(this), decode, bytes, mask = _mask] {
+            const QImage image = decodeToMask(bytes, mask);
+            // Delivered on the app's thread, where the guard may be read.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [avatar, decode, image] {
+                    // A file that is no picture leaves the one shown before.
+                    if (avatar && decode == avatar->_decode && !image.isNull())
+                        avatar->decoded(image);
+                },
+                Qt::QueuedConnection);
+        });
     });
+}
+
+QImage Avatar::decodeToMask(const QByteArray& bytes, const QImage& mask)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    // The picture is stretched to the mask anyway; many formats decode faster straight at that size.
+    if (!mask.isNull() && reader.size().isValid())
+        reader.setScaledSize(mask.size());
+    const QImage image = reader.read();
+    return image.isNull() ? image : cutToMask(image, mask);
 }
 
 void Avatar::decoded(const QImage& image)
 {
-    _picture = cutToMask(image, _mask);
+    _picture = image;
     _pictureChanged = true;
     update();
     invalidateSize();

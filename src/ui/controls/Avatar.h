@@ -19,8 +19,8 @@ public:
 
     explicit Avatar(QQuickItem* parent = nullptr);
 
-    /// Reads the cached picture and decodes it on a later turn of the event loop; a decode that is still
-    /// waiting is dropped, so only the last `load` can show its picture.
+    /// Reads the cached picture and decodes it on a worker thread, at the mask's size; a decode that was
+    /// overtaken is dropped, so only the last `load` can show its picture.
     Q_INVOKABLE void load();
     /// Decodes `bytes` as `load` does with the cached file's.
     void loadBytes(const QByteArray& bytes);
@@ -40,6 +40,9 @@ protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
+    /// `bytes` decoded and cut to `mask`; null when they are no picture. Safe on any thread.
+    static QImage decodeToMask(const QByteArray& bytes, const QImage& mask);
+    /// Shows `image`, already cut to the mask.
     void decoded(const QImage& image);
 
     QImage _mask;

@@ -21,8 +21,6 @@ public:
     explicit Spinner(QQuickItem* parent = nullptr);
 
     QUrl frame() const { return _frames.isEmpty() ? QUrl() : _frames[_frameIndex % _frames.size()]; }
-    int frameIndex() const { return _frameIndex; }
-    int frameCount() const { return int(_frames.size()); }
     QColor tint() const { return _tint; }
     void setTint(QColor tint);
 

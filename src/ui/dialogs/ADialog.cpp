@@ -74,9 +74,10 @@ ADialog::ADialog(QUrl contentView, QQuickItem* parent)
     , _contentView(std::move(contentView))
 {
     focused() = this;
-    // The backdrop takes every touch, so that nothing beneath sees it.
+    // The backdrop takes every touch, click and hover, so that nothing beneath sees it.
     setAcceptedMouseButtons(Qt::AllButtons);
     setAcceptTouchEvents(true);
+    setAcceptHoverEvents(true);
     setFlag(ItemIsFocusScope);
 }
 
@@ -128,8 +129,8 @@ void ADialog::show()
 
 void ADialog::addToStage(PopUpManager* popUps)
 {
-    // Modal: Tab then stays within the dialog; the backdrop hides the overlay.
-    popUps->addPopUp(this, PopUpManager::Modality::Modal, PopUpManager::Placement::AsPlaced);
+    // Tab stays within the dialog; its own backdrop covers the stage, so no overlay darkens it.
+    popUps->addPopUp(this, PopUpManager::Modality::ModalOwnBackdrop, PopUpManager::Placement::AsPlaced);
     setPosition({0, 0});
     connect(popUps, &QQuickItem::widthChanged, this, &ADialog::invalidateSize);
     connect(popUps, &QQuickItem::heightChanged, this, &ADialog::invalidateSize);

@@ -102,7 +102,6 @@ public:
     qreal gap() const;
     qreal buttonGap() const;
     bool stacksButtons() const;
-    Avatar* avatar() const { return _avatar; }
 
 signals:
     void iconChanged();

@@ -1,5 +1,7 @@
 #include "ui/dialogs/PromptDialog.h"
 
+#include "ui/controls/CustomNativeTextEditor.h"
+
 PromptDialog::PromptDialog(QQuickItem* parent)
     : MessageDialog(moduleFile("Kestrova.Dialogs", "PromptDialogView.qml"), parent)
 {
@@ -48,6 +50,12 @@ void PromptDialog::accept()
     emit ok(_text);
     if (self)
         close();
+}
+
+void PromptDialog::entered(int keyCode)
+{
+    if (keyCode != CustomNativeTextEditor::KEY_CODE_TAB)
+        accept();
 }
 
 void PromptDialog::reject()

@@ -32,6 +32,8 @@ public:
 
     /// Announces `ok` with the text and closes, unless the text does not match.
     Q_INVOKABLE void accept();
+    /// A submitting key in the input: accepts, except on Tab, which only leaves the input.
+    Q_INVOKABLE void entered(int keyCode);
     /// Announces `cancel`, then closes.
     Q_INVOKABLE void reject();
 

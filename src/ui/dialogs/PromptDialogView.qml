@@ -30,7 +30,7 @@ Column {
         echoMode: view.control.isPassword ? TextInput.Password : TextInput.Normal
         text: view.control.text
         onTextEdited: view.control.text = text
-        onEnter: view.control.accept()
+        onEnter: (keyCode) => view.control.entered(keyCode)
     }
     DialogButtons {
         dialog: view.control

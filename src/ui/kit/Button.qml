@@ -24,13 +24,18 @@ T.Button {
     leftPadding: look.paddingLeft
     rightPadding: look.paddingRight
     spacing: look.spacing
-    font: look.font
+    font: look.fontFor(enabled && (down || checked))
     focusPolicy: Qt.StrongFocus
-    icon.source: !enabled && look.iconDisabled !== "" ? look.iconDisabled
-               : checked && down && look.iconCheckedDown !== "" ? look.iconCheckedDown
-               : checked && look.iconChecked !== "" ? look.iconChecked
-               : down && look.iconDown !== "" ? look.iconDown : look.icon
+    icon.source: look.iconFor(enabled, checked, down)
     Accessible.name: text
+    containmentMask: look.touchWidth > width ? touchArea : null
+
+    Item {
+        id: touchArea
+        x: (control.width - width) / 2
+        width: control.look.touchWidth
+        height: control.height
+    }
 
     // The icon before the text, or above it; the two placed as the look aligns them.
     contentItem: Item {

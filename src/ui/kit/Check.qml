@@ -36,10 +36,7 @@ T.CheckBox {
             visible: control.look.icon !== ""
             sourceSize.width: width
             sourceSize.height: height
-            source: !control.enabled && control.look.iconDisabled !== "" ? control.look.iconDisabled
-                  : control.checked && control.down && control.look.iconCheckedDown !== "" ? control.look.iconCheckedDown
-                  : control.checked && control.look.iconChecked !== "" ? control.look.iconChecked
-                  : control.down && control.look.iconDown !== "" ? control.look.iconDown : control.look.icon
+            source: control.look.iconFor(control.enabled, control.checked, control.down)
         }
 
         Rectangle {

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QtQmlIntegration>
 
+#include <optional>
+
 /// How a control looks: the colours of its parts in each state, its font, sizes and pictures. The theme
 /// gives one per control kind and style name; a view binds to it and holds no colour of its own.
 struct Look
@@ -40,6 +42,9 @@ struct Look
     Q_PROPERTY(qreal spacing MEMBER spacing)
     Q_PROPERTY(qreal minWidth MEMBER minWidth)
     Q_PROPERTY(qreal minHeight MEMBER minHeight)
+    /// The least width that takes touches, centred on the control: it may reach past the control's
+    /// bounds, so that a short link is easy to hit and its text still stands where it stands.
+    Q_PROPERTY(qreal touchWidth MEMBER touchWidth)
     /// The size of a control's part: a callout's arrow, a slider's handle, a check's box, a page dot.
     Q_PROPERTY(qreal partSize MEMBER partSize)
     /// Addresses of pictures; empty for none.
@@ -83,6 +88,9 @@ public:
     QColor border = Qt::transparent;
     QColor focus = Qt::black;
     QFont font;
+    /// The label's font while pressed or selected, where its format differs from the plain one in more
+    /// than its colour (bold, underlined).
+    std::optional<QFont> fontDown;
     QFont promptFont;
     qreal radius = 0;
     qreal borderWidth = 0;
@@ -93,6 +101,7 @@ public:
     qreal spacing = 0;
     qreal minWidth = 0;
     qreal minHeight = 0;
+    qreal touchWidth = 0;
     qreal partSize = 0;
     QString icon;
     QString iconDown;
@@ -110,6 +119,35 @@ public:
     bool richText = false;
     bool showsText = true;
     int toggle = -1;
+
+    /// The label's font when pressed or selected (`down`), else the plain one.
+    Q_INVOKABLE QFont fontFor(bool down) const { return down && fontDown ? *fontDown : font; }
+
+    /// The icon of a control in its state: disabled, then checked and down, then checked, then down, each
+    /// where the look has a picture for it, else the plain one.
+    Q_INVOKABLE QString iconFor(bool enabled, bool checked, bool down) const
+    {
+        if (!enabled && !iconDisabled.isEmpty())
+            return iconDisabled;
+        if (checked && down && !iconCheckedDown.isEmpty())
+            return iconCheckedDown;
+        if (checked && !iconChecked.isEmpty())
+            return iconChecked;
+        if (down && !iconDown.isEmpty())
+            return iconDown;
+        return icon;
+    }
+    /// The skin of a control in its state; a checked control shows its checked skin also when disabled.
+    Q_INVOKABLE QString skinFor(bool enabled, bool checked, bool down) const
+    {
+        if (!enabled && !checked && !skinDisabled.isEmpty())
+            return skinDisabled;
+        if (checked && !skinChecked.isEmpty())
+            return skinChecked;
+        if (down && !skinDown.isEmpty())
+            return skinDown;
+        return skin;
+    }
 
     /// The same padding on all four sides.
     void setPadding(qreal all) { paddingTop = paddingBottom = paddingLeft = paddingRight = all; }

@@ -37,6 +37,7 @@ void PopUpManager::addPopUp(QQuickItem* popUp, Modality modality, Placement plac
     entry.placement = placement;
     entry.formerParent = popUp->parent();
     entry.focusBefore = window() ? window()->activeFocusItem() : nullptr;
+    entry.isModal = modality != Modality::Modeless;
     if (modality == Modality::Modal) {
         // Parented once made, so that it takes its look on reaching the stage.
         entry.overlay = new ModalOverlay;
@@ -90,7 +91,7 @@ bool PopUpManager::isTopLevelPopUp(QQuickItem* popUp) const
     if (index < 0)
         return false;
     return std::none_of(_entries.begin() + index + 1, _entries.end(),
-                        [](const Entry& entry) { return entry.overlay != nullptr; });
+                        [](const Entry& entry) { return entry.isModal; });
 }
 
 void PopUpManager::centrePopUp(QQuickItem* popUp)
@@ -203,7 +204,7 @@ void PopUpManager::restack()
 QQuickItem* PopUpManager::topModalPopUp() const
 {
     for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry)
-        if (entry->overlay)
+        if (entry->isModal)
             return entry->popUp;
     return nullptr;
 }

@@ -7,9 +7,10 @@
 
 class ModalOverlay;
 
-/// Shows pop-ups above the stage's content, the one added last on top. A modal pop-up lies on an overlay
-/// that keeps touches, clicks and the Tab key from what lies beneath; a centred one stays centred when the
-/// stage changes its size. A pop-up takes the keyboard focus, and gives it back when it goes.
+/// Shows pop-ups above the stage's content, the one added last on top. A modal pop-up keeps the Tab key
+/// within itself and, unless it covers the stage with a backdrop of its own, lies on an overlay that keeps
+/// touches and clicks from what lies beneath; a centred one stays centred when the stage changes its size.
+/// A pop-up takes the keyboard focus, and gives it back when it goes.
 class PopUpManager : public QQuickItem
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ class PopUpManager : public QQuickItem
 public:
     enum class Modality {
         Modal,
+        /// Modal, for a pop-up that covers the stage and takes every touch itself: no overlay beneath it.
+        ModalOwnBackdrop,
         Modeless,
     };
     Q_ENUM(Modality)
@@ -65,6 +68,7 @@ private:
     struct Entry
     {
         QPointer<QQuickItem> popUp;
+        bool isModal = false;
         ModalOverlay* overlay = nullptr;
         Placement placement = Placement::Centred;
         QPointer<QObject> formerParent;

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Kestrova.Kit
 
-// Scrolls its one content by touch, wheel and its bars; the bars show while it moves.
+// Scrolls its one content by touch, wheel and its simple bars, which show while it moves.
 T.ScrollView {
     id: control
 
@@ -25,35 +25,23 @@ T.ScrollView {
         radius: control.look.radius
     }
 
-    T.ScrollBar.vertical: T.ScrollBar {
+    T.ScrollBar.vertical: SimpleScrollBar {
         id: verticalBar
         parent: control
+        orientation: Qt.Vertical
         x: control.width - width
         y: control.topPadding
         height: control.availableHeight
         active: horizontalBar.active
-        contentItem: Rectangle {
-            implicitWidth: control.look.partSize
-            implicitHeight: control.look.partSize
-            radius: width / 2
-            color: control.look.accent
-            opacity: verticalBar.active && verticalBar.size < 1 ? 1 : 0
-        }
     }
 
-    T.ScrollBar.horizontal: T.ScrollBar {
+    T.ScrollBar.horizontal: SimpleScrollBar {
         id: horizontalBar
         parent: control
+        orientation: Qt.Horizontal
         x: control.leftPadding
         y: control.height - height
         width: control.availableWidth
         active: verticalBar.active
-        contentItem: Rectangle {
-            implicitWidth: control.look.partSize
-            implicitHeight: control.look.partSize
-            radius: height / 2
-            color: control.look.accent
-            opacity: horizontalBar.active && horizontalBar.size < 1 ? 1 : 0
-        }
     }
 }

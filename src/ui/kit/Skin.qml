@@ -10,9 +10,7 @@ BorderImage {
     property bool down
     property bool checked
     property bool disabled
-    readonly property string picture: disabled && !checked && look.skinDisabled !== "" ? look.skinDisabled
-                                    : checked && look.skinChecked !== "" ? look.skinChecked
-                                    : down && look.skinDown !== "" ? look.skinDown : look.skin
+    readonly property string picture: look.skinFor(!disabled, checked, down)
     readonly property bool sliced: look.skinGrid.width > 0 || look.skinGrid.height > 0
 
     source: picture

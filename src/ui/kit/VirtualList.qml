@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Kestrova.Kit
 
 // A list that makes renderers only for the rows in view, and reuses those that scroll out of it for the
@@ -20,6 +21,16 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     onMovementStarted: scrollStarted()
+
+    // Where the list has no full scroll bar, which takes over its scrolling, it shows a simple one.
+    T.ScrollBar.vertical: SimpleScrollBar {
+        orientation: Qt.Vertical
+        visible: list.interactive && list.orientation !== ListView.Horizontal
+    }
+    T.ScrollBar.horizontal: SimpleScrollBar {
+        orientation: Qt.Horizontal
+        visible: list.interactive && list.orientation === ListView.Horizontal
+    }
 
     Rectangle {
         parent: list

@@ -4,9 +4,9 @@
 #include "core/Resource.h"
 #include "core/Units.h"
 #include "core/UserInterface.h"
+#include "ui/common/AnimatedCallout.h"
 #include "ui/controls/RichText.h"
 #include "ui/dialogs/ConfirmDialog.h"
-#include "ui/kit/Callout.h"
 #include "ui/kit/Stage.h"
 #include "ui/renderers/ContentItemText.h"
 #include "ui/renderers/ContentListModel.h"
@@ -206,35 +206,27 @@ void AContentListRenderer::onEllipsisButtonTriggered(QQuickItem* origin)
     actions->setContent(content());
     connect(actions, &EllipsisCalloutContent::chosen, this,
             [this](const QString& event, const ContentPtr&) { onEllipsisCalloutEvent(event); });
-    auto* callout = new Callout;
+    auto* callout = new AnimatedCallout;
     callout->setStyleName(Theme::STYLE_ELLIPSIS_CALLOUT);
+    // Only a touch that begins outside closes it: a finger that slides off an action keeps it open.
     callout->setClosesOnTouchBeganOutside(true);
+    callout->setClosesOnTouchEndedOutside(false);
     callout->setOrigin(origin ? origin : this);
     callout->setContent(actions);
     callout->open(PopUpManager::Modality::Modeless);
-    callout->setOpacity(0);
+    callout->fadeIn(CALLOUT_FADE_DURATION);
     connect(callout, &Callout::closed, this, [this, callout] {
         if (_ellipsisCallout == callout) {
             _ellipsisCallout.clear();
-            _calloutFadeDelay.stop();
-            _calloutFade.stop();
             emit actionsOpenChanged();
         }
     });
     _ellipsisCallout = callout;
-    _calloutFadeDelay.start(CALLOUT_FADE_DELAY, [this] {
-        _calloutFade.start(CALLOUT_FADE_DURATION, QEasingCurve::OutCubic, [this](double progress) {
-            if (_ellipsisCallout)
-                _ellipsisCallout->setOpacity(progress);
-        });
-    });
     emit actionsOpenChanged();
 }
 
 void AContentListRenderer::closeEllipsisCallout()
 {
-    _calloutFadeDelay.stop();
-    _calloutFade.stop();
     if (Callout* callout = _ellipsisCallout.data()) {
         _ellipsisCallout.clear();
         callout->close(true);

@@ -51,7 +51,6 @@ public:
     static constexpr double PADDING = 10;
     static constexpr Clock::Duration FADE_DELAY = 250ms;
     static constexpr Clock::Duration FADE_DURATION = 500ms;
-    static constexpr Clock::Duration CALLOUT_FADE_DELAY = 150ms;
     static constexpr Clock::Duration CALLOUT_FADE_DURATION = 250ms;
     /// A custom presentation changed since it was saved.
     static constexpr quint32 MODIFIED_TITLE_COLOR = 0xff0000;
@@ -137,6 +136,4 @@ private:
     Timer _fadeDelay;
     Tween _fade;
     QPointer<Callout> _ellipsisCallout;
-    Timer _calloutFadeDelay;
-    Tween _calloutFade;
 };

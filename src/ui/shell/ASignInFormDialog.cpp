@@ -175,9 +175,10 @@ void ASignInFormDialog::onContentAppeared()
     onContentPlaced();
 }
 
-void ASignInFormDialog::entered(const QString& field)
+void ASignInFormDialog::entered(const QString& field, int keyCode)
 {
     Q_UNUSED(field)
+    Q_UNUSED(keyCode)
 }
 
 void ASignInFormDialog::onBackKeyPress(KeyEvent& event)

@@ -58,8 +58,9 @@ public:
     Q_INVOKABLE QString text(const QString& field) const { return _texts.value(field); }
     Q_INVOKABLE void setChecked(const QString& field, bool checked);
     Q_INVOKABLE bool isChecked(const QString& field) const { return _checks.value(field); }
-    /// Return, Enter or the soft keyboard's next key in that field (Tab is never one of them).
-    Q_INVOKABLE virtual void entered(const QString& field);
+    /// A key that submits that field, by its key code: Return or Enter, the soft keyboard's next key and,
+    /// where the platform's own text fields are in use, Tab.
+    Q_INVOKABLE virtual void entered(const QString& field, int keyCode);
     /// The form's main button.
     Q_INVOKABLE virtual void submit() = 0;
 

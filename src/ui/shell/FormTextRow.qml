@@ -40,6 +40,6 @@ Item {
         inputMethodHints: row.hints
         placeholderText: row.dialog.isPhone ? row.label : row.prompt
         onTextChanged: row.dialog.setText(row.fieldName, text)
-        onEnter: row.dialog.entered(row.fieldName)
+        onEnter: (keyCode) => row.dialog.entered(row.fieldName, keyCode)
     }
 }

@@ -7,7 +7,7 @@
 #include "core/Units.h"
 #include "core/User.h"
 #include "platform/Trace.h"
-#include "ui/common/CustomNativeTextEditor.h"
+#include "ui/controls/CustomNativeTextEditor.h"
 #include "ui/shell/DependencyService.h"
 #include "ui/shell/LoginForgottenDialog.h"
 #include "ui/shell/WelcomeDialog.h"

@@ -32,8 +32,6 @@ Item {
             onTextEdited: view.control.username = text
             onEnter: view.control.usernameEntered()
             KeyNavigation.tab: password
-            // Where the platform's own fields edit, Enter, Tab and the soft keyboard's next key come so.
-            CustomNativeTextEditor.onEnter: view.control.usernameEntered()
         }
         FixedTextInput {
             id: password
@@ -43,9 +41,8 @@ Item {
             placeholderText: view.control.label("form_prompt_password")
             text: view.control.password
             onTextEdited: view.control.password = text
-            onEnter: view.control.passwordEntered(false)
+            onEnter: (keyCode) => view.control.passwordEnteredWith(keyCode)
             Keys.onTabPressed: view.control.passwordEntered(true)
-            CustomNativeTextEditor.onEnter: (keyCode) => view.control.passwordEnteredWith(keyCode)
         }
         Check {
             objectName: "autoLogin"

@@ -3,6 +3,7 @@
 #include "controllers/ResetPasswordController.h"
 #include "core/Environment.h"
 #include "core/ValidateEmail.h"
+#include "ui/controls/CustomNativeTextEditor.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ LoginForgottenDialog::LoginForgottenDialog()
                         ResetPasswordController::instance())
 {
     setScreen(Screen::Form);
+}
+
+void LoginForgottenDialog::entered(const QString&, int keyCode)
+{
+    // Tab only leaves the field.
+    if (keyCode != CustomNativeTextEditor::KEY_CODE_TAB)
+        submit();
 }
 
 void LoginForgottenDialog::submit()

@@ -18,7 +18,8 @@ public:
 
     /// The reset button: an empty or invalid address is refused at the field, else it is sent as typed.
     void submit() override;
-    void entered(const QString&) override { submit(); }
+    /// Submits, unless by Tab.
+    void entered(const QString& field, int keyCode) override;
 
 protected:
     bool alignsFor(Screen) const override { return true; }

@@ -28,7 +28,7 @@ Item {
             inputMethodHints: Qt.ImhEmailCharactersOnly
             placeholderText: view.control.label("form_prompt_email")
             onTextChanged: view.control.setText(objectName, text)
-            onEnter: view.control.entered(objectName)
+            onEnter: (keyCode) => view.control.entered(objectName, keyCode)
         }
         ToggleButton {
             objectName: "resetButton"

@@ -4,6 +4,7 @@
 #include "core/Environment.h"
 #include "core/ValidateEmail.h"
 #include "platform/system/SystemOpener.h"
+#include "ui/controls/CustomNativeTextEditor.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/theme/Theme.h"
 
@@ -40,12 +41,12 @@ QString RegisterDialog::nextField(const QString& field) const
     return next.value(field);
 }
 
-void RegisterDialog::entered(const QString& field)
+void RegisterDialog::entered(const QString& field, int keyCode)
 {
     if (screen() != Screen::Form || text(field).isEmpty())
         return;
     if (field == PASSWORD_REPEAT) {
-        if (text(PASSWORD_REPEAT) == text(PASSWORD))
+        if (text(PASSWORD_REPEAT) == text(PASSWORD) && keyCode != CustomNativeTextEditor::KEY_CODE_TAB)
             submit();
         return;
     }

@@ -35,7 +35,7 @@ public:
     /// Checks the form, the first refusal at its field, else sends the registration.
     void submit() override;
     /// Moves on to the next field when this one holds text; the repeat field submits when it matches.
-    void entered(const QString& field) override;
+    void entered(const QString& field, int keyCode) override;
     /// The terms' label: the provider's legal notices in the system browser.
     Q_INVOKABLE void openLegalNotices();
     /// The success screen's button.

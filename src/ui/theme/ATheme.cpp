@@ -252,8 +252,10 @@ void ATheme::setFormats(Look& look, const std::optional<TextFormat>& up,
 {
     if (up)
         setFormat(look, *up);
-    if (down)
+    if (down) {
         look.textDown = look.textChecked = QColor::fromRgb(down->color);
+        look.fontDown = font(*down);
+    }
     if (disabled)
         look.textDisabled = QColor::fromRgb(disabled->color);
 }

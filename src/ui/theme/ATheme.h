@@ -161,8 +161,6 @@ public:
     const Formats& formats() const { return _formats; }
     /// The colour of the stage behind everything.
     QColor stageColor() const { return _stageColor; }
-    /// The skins of the atlas that the theme knows, by texture name.
-    const QHash<QString, Skin>& skins() const { return _skins; }
 
     /// Loads the embedded faces from the application folder and readies their engine, once. The first
     /// theme does it; the app's start does it sooner, while other work waits.

@@ -284,6 +284,8 @@ void Theme::setStyleLooks()
             const bool link = row.style == STYLE_LINK_BUTTON;
             look.minWidth = link ? 0 : dip(96);
             look.minHeight = dip(link ? 64 : 96);
+            if (link)
+                look.touchWidth = dip(128);
         }
         if (row.style == STYLE_CONTENT_LIST_INFO_BUTTON) {
             look.icon = texture("content_list_info_icon_up");

@@ -20,10 +20,15 @@ DesktopScrollBar::DesktopScrollBar(QQuickItem* list, bool vertical)
         connect(list, change, this, SIGNAL(scrolled()));
     connect(list, &QQuickItem::widthChanged, this, &DesktopScrollBar::place);
     connect(list, &QQuickItem::heightChanged, this, &DesktopScrollBar::place);
+    // The thumb's pixels follow the bar's own size.
+    connect(this, &QQuickItem::widthChanged, this, &DesktopScrollBar::scrolled);
+    connect(this, &QQuickItem::heightChanged, this, &DesktopScrollBar::scrolled);
     // The list no longer follows drags; the wheel moves it through the bar.
     list->setProperty("interactive", false);
     list->installEventFilter(this);
-    // Added to the list once it is whole, so that it reaches the stage as a scroll bar.
+    // Added to the list once it is whole, so that it reaches the stage as a scroll bar. The list owns it
+    // as well: an item does not delete its child items.
+    setParent(list);
     setParentItem(list);
     place();
 }
@@ -89,9 +94,41 @@ void DesktopScrollBar::scrollTo(double position)
     setOffset(position * contentExtent());
 }
 
-void DesktopScrollBar::dragThumb(double from, double pixels, double travel)
+void DesktopScrollBar::pressTrackAt(double fraction)
 {
-    scrollTo(from + pixels / std::max(1.0, travel) * (1 - visibleSize()));
+    scrollTo(fraction - visibleSize() / 2);
+}
+
+void DesktopScrollBar::dragThumb(double from, double pixels)
+{
+    scrollTo(from + pixels / std::max(1.0, thumbTravel()) * (1 - visibleSize()));
+}
+
+double DesktopScrollBar::thickness() const
+{
+    return _vertical ? width() : height();
+}
+
+double DesktopScrollBar::trackLength() const
+{
+    return std::max(0.0, (_vertical ? height() : width()) - 2 * thickness());
+}
+
+double DesktopScrollBar::thumbLength() const
+{
+    return std::max(thickness(), visibleSize() * trackLength());
+}
+
+double DesktopScrollBar::thumbTravel() const
+{
+    return std::max(0.0, trackLength() - thumbLength());
+}
+
+double DesktopScrollBar::thumbStart() const
+{
+    // Nothing to travel when the whole shows; the thumb then hides.
+    const double hidden = 1 - visibleSize();
+    return hidden > 0 ? position() / hidden * thumbTravel() : 0;
 }
 
 void DesktopScrollBar::place()

@@ -15,6 +15,12 @@ class DesktopScrollBar : public ViewItem
     /// Where the visible part begins and how much of the whole it is, each from 0 to 1.
     Q_PROPERTY(double position READ position NOTIFY scrolled)
     Q_PROPERTY(double visibleSize READ visibleSize NOTIFY scrolled)
+    /// Across the bar: the square of each step button, in pixels.
+    Q_PROPERTY(double thickness READ thickness NOTIFY scrolled)
+    /// The thumb on the track between the step buttons: where it begins, from the track's start, and how
+    /// long it is, in pixels.
+    Q_PROPERTY(double thumbStart READ thumbStart NOTIFY scrolled)
+    Q_PROPERTY(double thumbLength READ thumbLength NOTIFY scrolled)
 
 public:
     /// How far a step button or a wheel notch moves the list, in pixels.
@@ -30,14 +36,18 @@ public:
     bool isVertical() const { return _vertical; }
     double position() const;
     double visibleSize() const;
+    double thickness() const;
+    double thumbStart() const;
+    double thumbLength() const;
 
     /// Moves the list by `steps` steps towards its end (negative: towards its start).
     Q_INVOKABLE void step(int steps);
     /// Moves the list so that its visible part begins at `position` of the whole.
     Q_INVOKABLE void scrollTo(double position);
-    /// Follows the thumb dragged by `pixels` from where the list began at `from`; the thumb can travel
-    /// `travel` pixels.
-    Q_INVOKABLE void dragThumb(double from, double pixels, double travel);
+    /// A press on the track at `fraction` of its length centres the visible part there.
+    Q_INVOKABLE void pressTrackAt(double fraction);
+    /// Follows the thumb dragged by `pixels` from where the list began at `from`.
+    Q_INVOKABLE void dragThumb(double from, double pixels);
 
 signals:
     void scrolled();
@@ -54,6 +64,9 @@ private:
     double offset() const;
     void setOffset(double offset);
     void place();
+    /// The track's length between the step buttons, and how far the thumb can travel on it.
+    double trackLength() const;
+    double thumbTravel() const;
 
     QPointer<QQuickItem> _list;
     bool _vertical;

@@ -8,8 +8,7 @@ Item {
 
     required property DesktopScrollBar control
     readonly property bool vertical: control.vertical
-    readonly property real thickness: vertical ? width : height
-    readonly property real trackLength: (vertical ? height : width) - 2 * thickness
+    readonly property real thickness: control.thickness
 
     anchors.fill: parent
 
@@ -26,23 +25,22 @@ Item {
     Button {
         id: track
         objectName: "track"
-        x: view.vertical ? 0 : view.thickness
-        y: view.vertical ? view.thickness : 0
-        width: view.vertical ? view.thickness : view.trackLength
-        height: view.vertical ? view.trackLength : view.thickness
+        anchors.fill: parent
+        anchors.topMargin: view.vertical ? view.thickness : 0
+        anchors.bottomMargin: view.vertical ? view.thickness : 0
+        anchors.leftMargin: view.vertical ? 0 : view.thickness
+        anchors.rightMargin: view.vertical ? 0 : view.thickness
         styleName: "scrollBarMinimumTrack"
         focusPolicy: Qt.NoFocus
-        onPressed: view.control.scrollTo((view.vertical ? pressY / height : pressX / width) - view.control.visibleSize / 2)
+        onPressed: view.control.pressTrackAt(view.vertical ? pressY / height : pressX / width)
 
         Button {
             id: thumb
             objectName: "thumb"
-            readonly property real length: Math.max(view.thickness, view.control.visibleSize * view.trackLength)
-            readonly property real travel: view.trackLength - length
-            x: view.vertical ? 0 : view.control.position / Math.max(1e-6, 1 - view.control.visibleSize) * travel
-            y: view.vertical ? view.control.position / Math.max(1e-6, 1 - view.control.visibleSize) * travel : 0
-            width: view.vertical ? view.thickness : length
-            height: view.vertical ? length : view.thickness
+            x: view.vertical ? 0 : view.control.thumbStart
+            y: view.vertical ? view.control.thumbStart : 0
+            width: view.vertical ? view.thickness : view.control.thumbLength
+            height: view.vertical ? view.control.thumbLength : view.thickness
             visible: view.control.visibleSize < 1
             styleName: "scrollBarThumb"
             focusPolicy: Qt.NoFocus
@@ -53,8 +51,7 @@ Item {
                 yAxis.enabled: view.vertical
                 property real start: 0
                 onActiveChanged: start = view.control.position
-                onTranslationChanged: view.control.dragThumb(start, view.vertical ? translation.y : translation.x,
-                                                              thumb.travel)
+                onTranslationChanged: view.control.dragThumb(start, view.vertical ? translation.y : translation.x)
             }
         }
     }

@@ -10,9 +10,15 @@ Item {
     anchors.fill: parent
     clip: true
 
+    // Where the loader placed it, in a box of the picture's own shape; the view cuts what reaches past
+    // its edges. The fill mode only lets the picture load at the size that covers or fits the view.
     Image {
         id: picture
-        anchors.fill: parent
+        objectName: "picture"
+        x: view.control.loaderRect.x
+        y: view.control.loaderRect.y
+        width: view.control.loaderRect.width
+        height: view.control.loaderRect.height
         source: view.control.shownSource
         fillMode: view.control.seamless ? Image.PreserveAspectCrop : Image.PreserveAspectFit
         sourceSize.width: Math.ceil(view.width)

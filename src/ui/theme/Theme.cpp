@@ -72,9 +72,14 @@ Theme& Theme::build()
     theme->initializePaddings();
     theme->setUp();
     newest() = std::move(theme);
-    // After a reset the resources are the edition's defaults again; the looks take their colours.
-    connect(ResetController::instance(), &ResetController::complete, newest().get(),
-            [theme = newest().get()] { theme->setInitializers(); });
+    // After a reset the resources are the edition's defaults again; the looks take their colours. One
+    // connection, made with the first theme, so that it runs before the shell's, which shows the login
+    // dialog at once: a theme built later would refresh the looks only after its controls took theirs.
+    static const QMetaObject::Connection refresh =
+        connect(ResetController::instance(), &ResetController::complete, ResetController::instance(), [] {
+            if (newest())
+                newest()->setInitializers();
+        });
     return *newest();
 }
 

@@ -3,6 +3,7 @@
 #include "controllers/ChangePasswordController.h"
 #include "core/Resource.h"
 #include "core/User.h"
+#include "ui/controls/CustomNativeTextEditor.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/theme/Theme.h"
 
@@ -156,8 +157,10 @@ void ChangePasswordScreen::onNewPasswordInputEnter()
         emit focusWanted("newPasswordRepeatInput");
 }
 
-void ChangePasswordScreen::onNewPasswordRepeatInputEnter()
+void ChangePasswordScreen::onNewPasswordRepeatInputEnter(int keyCode)
 {
+    if (keyCode == CustomNativeTextEditor::KEY_CODE_TAB)
+        return;
     if (!check(Rule::NewPasswordRepeated, Rule::NewPasswordRepeated))
         return;
     emit focusWanted({});

@@ -72,7 +72,8 @@ public:
 
     Q_INVOKABLE void onPasswordInputEnter();
     Q_INVOKABLE void onNewPasswordInputEnter();
-    Q_INVOKABLE void onNewPasswordRepeatInputEnter();
+    /// Saves, except on Tab, which only leaves the field.
+    Q_INVOKABLE void onNewPasswordRepeatInputEnter(int keyCode);
     Q_INVOKABLE void onSaveButtonTriggered() { save(); }
     /// Tests every rule; when they hold, asks for the change and closes.
     void save();

@@ -57,7 +57,7 @@ Item {
             placeholderText: view.control.text("form_prompt_new_password_repeat")
             text: view.control.newPasswordRepeat
             onTextEdited: view.control.newPasswordRepeat = text
-            onEnter: view.control.onNewPasswordRepeatInputEnter()
+            onEnter: (keyCode) => view.control.onNewPasswordRepeatInputEnter(keyCode)
             KeyNavigation.tab: saveButton
         }
         ToggleButton {

@@ -1,4 +1,4 @@
-#include "ui/common/CustomNativeTextEditor.h"
+#include "ui/controls/CustomNativeTextEditor.h"
 
 #include "core/Environment.h"
 #include "platform/runtime/Runtime.h"
@@ -26,10 +26,21 @@ CustomNativeTextEditor::CustomNativeTextEditor(QObject* field)
         return;
     _field->installEventFilter(this);
     connect(_field, &QQuickItem::activeFocusChanged, this, &CustomNativeTextEditor::focusChanged);
+    // A text input's own Return; where the native editor is in use, the filter keeps the key from it.
+    if (_field->metaObject()->indexOfSignal("accepted()") >= 0)
+        connect(_field, SIGNAL(accepted()), this, SLOT(onAccepted()));
+}
+
+void CustomNativeTextEditor::onAccepted()
+{
+    if (!_multiline)
+        emit enter(KEY_CODE_ENTER);
 }
 
 CustomNativeTextEditor::~CustomNativeTextEditor()
 {
+    if (_window)
+        _window->removeEventFilter(this);
     if (_backListener && Runtime::instance())
         Runtime::instance()->keys().stopListening(*_backListener);
 }
@@ -76,10 +87,23 @@ bool CustomNativeTextEditor::eventFilter(QObject* watched, QEvent* event)
     const bool press = event->type() == QEvent::KeyPress;
     if (!_enabled || _multiline || (!press && event->type() != QEvent::KeyRelease))
         return QObject::eventFilter(watched, event);
-    const auto code = submitCode(static_cast<QKeyEvent*>(event)->key());
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto code = submitCode(key->key());
     if (!code)
         return false;
-    // Neither a line break nor a move of the focus: the field is submitted.
+    if (*code == KEY_CODE_TAB) {
+        // Heard at the window, before the field and the other listeners, which would move the focus without
+        // the field reporting it. Tab is reported, then goes its usual way to the next field unless
+        // the form moved the focus itself. Shift, Control or Alt with Tab submit nothing.
+        if (watched != _window || !press || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        const QPointer<CustomNativeTextEditor> self = this;
+        emit enter(*code);
+        return !self || !_field || !_field->hasActiveFocus();
+    }
+    if (watched == _window)
+        return false;
+    // Neither a line break nor a default action: the field is submitted.
     event->accept();
     if (press)
         emit enter(*code);
@@ -88,8 +112,17 @@ bool CustomNativeTextEditor::eventFilter(QObject* watched, QEvent* event)
 
 void CustomNativeTextEditor::focusChanged()
 {
-    Runtime* runtime = Runtime::instance();
     const bool editing = _enabled && _field && _field->hasActiveFocus();
+    QQuickWindow* window = editing ? _field->window() : nullptr;
+    if (_window != window) {
+        if (_window)
+            _window->removeEventFilter(this);
+        _window = window;
+        // Installed last, so heard first.
+        if (_window)
+            _window->installEventFilter(this);
+    }
+    Runtime* runtime = Runtime::instance();
     if (!runtime || editing == _backListener.has_value())
         return;
     if (!editing) {

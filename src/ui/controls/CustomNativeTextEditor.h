@@ -7,11 +7,14 @@
 #include <QtQmlIntegration>
 
 class QQuickItem;
+class QQuickWindow;
 
 /// What a text field does where the platform's own text fields are in use: in a single-line field Enter,
 /// Tab and the soft keyboard's next key submit instead of acting, and are reported as "enter" with the key
-/// code; in any field the Back key only ends the editing, taking the focus away and the soft keyboard with
-/// it, and goes no further. Attached to a text field:
+/// code; Tab then goes on to the next field as usual, unless the form moved the focus itself; in any field
+/// the Back key only ends the editing, taking the focus away and the soft keyboard with it, and goes no
+/// further. Elsewhere a single-line field's own Return or Enter is reported the same way, so that a form
+/// hears of every submitting key by one event. Attached to a text field:
 ///
 ///     InputField { CustomNativeTextEditor.onEnter: (keyCode) => form.submit(keyCode) }
 class CustomNativeTextEditor : public QObject
@@ -52,10 +55,15 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+    void onAccepted();
+
 private:
     void focusChanged();
 
     QPointer<QQuickItem> _field;
+    /// The field's window while the field edits.
+    QPointer<QQuickWindow> _window;
     bool _enabled;
     bool _multiline;
     std::optional<KeyDispatcher::ListenerId> _backListener;
