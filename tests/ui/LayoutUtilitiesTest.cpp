@@ -179,6 +179,10 @@ TEST(DesktopScrollBar, GivesDesktopListsAPermanentBarDrivenByTheMouse)
     bar->scrollTo(2);
     EXPECT_EQ(list->property("contentY").toDouble(), 1800);
     EXPECT_DOUBLE_EQ(bar->position(), 0.9);
+
+    const QPointer<DesktopScrollBar> gone(bar);
+    delete list;
+    EXPECT_FALSE(gone) << "the bar goes with its list";
 }
 
 TEST(DesktopScrollBar, LeavesListsOfPhonesAsTheyAre)

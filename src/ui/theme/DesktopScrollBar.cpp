@@ -23,7 +23,9 @@ DesktopScrollBar::DesktopScrollBar(QQuickItem* list, bool vertical)
     // The list no longer follows drags; the wheel moves it through the bar.
     list->setProperty("interactive", false);
     list->installEventFilter(this);
-    // Added to the list once it is whole, so that it reaches the stage as a scroll bar.
+    // Added to the list once it is whole, so that it reaches the stage as a scroll bar. It goes with the
+    // list.
+    setParent(list);
     setParentItem(list);
     place();
 }
