@@ -108,8 +108,7 @@ TEST_P(LoadingIndicatorOn, ShowsTheProgressWithThePrefixOffPhonesAndAnnouncesCan
     const auto [device, at40] = GetParam();
     {
         AppStage app(device);
-        auto* indicator = new LoadingIndicator;
-        indicator->setParentItem(app.scene().root());
+        auto* indicator = app.scene().add(new LoadingIndicator);
         app.settle();
         EXPECT_EQ(indicator->progressText(), "0 %") << device;
         ProgressWatcher::setProgress(ProgressWatcher::Phase::ParseResources, 0, 1);
@@ -128,8 +127,7 @@ TEST_P(LoadingIndicatorOn, ShowsTheProgressWithThePrefixOffPhonesAndAnnouncesCan
 TEST(Avatar, ShowsOnlyTheLastPictureStretchedAndCutToTheMask)
 {
     AppStage app;
-    auto* avatar = new Avatar;
-    avatar->setParentItem(app.scene().root());
+    auto* avatar = app.scene().add(new Avatar);
     avatar->loadBytes(png(Qt::red, {40, 20}));
     avatar->loadBytes(png(Qt::blue, {20, 40}));
     app.settle();
