@@ -134,6 +134,6 @@ function(kestrova_sanitizer_options program)
         set(source "${PROJECT_SOURCE_DIR}/tests/sanitizer/SanitizerOptions.cpp")
         target_sources(${program} PRIVATE "${source}")
         set_source_files_properties("${source}" TARGET_DIRECTORY ${program} PROPERTIES COMPILE_DEFINITIONS
-            KESTROVA_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitizer/lsan.supp")
+            KESTROVA_SUPPRESSIONS_FOLDER="${PROJECT_SOURCE_DIR}/tests/sanitizer/")
     endif()
 endfunction()

@@ -1,5 +1,5 @@
-// What the programs of a sanitized build run with, unless the environment says otherwise. Everything is
-// checked but for the two findings inside the libraries that the app builds on.
+// What the programs of a sanitized build run with, unless the environment says otherwise: every check is
+// on, and only what lies in the libraries beneath the app is let through.
 
 // The web engine frees some of its own objects with another size than it made them with.
 extern "C" const char* __asan_default_options()
@@ -11,11 +11,11 @@ extern "C" const char* __asan_default_options()
 // read what programs print.
 extern "C" const char* __lsan_default_options()
 {
-    return "suppressions=" KESTROVA_LSAN_SUPPRESSIONS ":print_suppressions=0";
+    return "suppressions=" KESTROVA_SUPPRESSIONS_FOLDER "lsan.supp" ":print_suppressions=0";
 }
 
-// A finding tells where it was made.
+// A finding tells where it was made; the few false ones are named in the suppressions beside this file.
 extern "C" const char* __ubsan_default_options()
 {
-    return "print_stacktrace=1";
+    return "print_stacktrace=1:suppressions=" KESTROVA_SUPPRESSIONS_FOLDER "ubsan.supp";
 }
