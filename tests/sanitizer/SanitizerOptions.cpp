@@ -11,7 +11,7 @@ extern "C" const char* __asan_default_options()
 // read what programs print.
 extern "C" const char* __lsan_default_options()
 {
-    return "suppressions=" KESTROVA_SUPPRESSIONS_FOLDER "lsan.supp" ":print_suppressions=0";
+    return "suppressions=" KESTROVA_SUPPRESSIONS_FOLDER "lsan.supp:print_suppressions=0";
 }
 
 // A finding tells where it was made; the few false ones are named in the suppressions beside this file.
