@@ -312,9 +312,12 @@ void expectFilled(QQuickItem* item, const char* what)
     ASSERT_TRUE(item);
     EXPECT_GT(item->width(), 0) << what;
     EXPECT_GT(item->height(), 0) << what;
+    // The app runs while the test waits, and may take the item away.
+    const QPointer<QQuickItem> watched(item);
     QStringList texts;
-    EXPECT_TRUE(waitUntil([&] { return !(texts = textsUnder(item)).isEmpty(); }, 10s))
-        << "nothing to read on " << what;
+    const bool filled = waitUntil([&] { return !watched || !(texts = textsUnder(watched)).isEmpty(); }, 10s);
+    ASSERT_TRUE(watched) << what << " went while it filled";
+    EXPECT_TRUE(filled) << "nothing to read on " << what;
     for (const QString& text : texts)
         EXPECT_FALSE(isKey(text)) << "the key " << text.toStdString() << " shows on " << what;
 }
@@ -538,10 +541,13 @@ struct SignedIn
                                                        : "nothing");
                 return;
             }
+            const QPointer<QQuickItem> watched(screen);
             expectFilled(screen, reach.what);
-            if (reach.part) {
+            if (reach.part && watched) {
                 const auto isPart = [&](QQuickItem* item) { return item->objectName() == reach.part; };
-                EXPECT_TRUE(waitUntil([&] { return !inSightUnder(screen, isPart).isEmpty(); }, 10s))
+                EXPECT_TRUE(
+                    waitUntil([&] { return !watched || !inSightUnder(watched, isPart).isEmpty(); }, 10s)
+                    && watched)
                     << "no " << reach.part << " on " << reach.what;
             }
             break;
