@@ -120,7 +120,20 @@ function(kestrova_tests folder)
     kestrova_autogen_follows(${folder}_tests "${sources}")
     target_link_libraries(${folder}_tests PRIVATE ${ARGN})
     kestrova_precompile(${folder}_tests TESTS)
+    kestrova_sanitizer_options(${folder}_tests)
     gtest_discover_tests(${folder}_tests
         TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT 300)
+endfunction()
+
+# kestrova_sanitizer_options(<program>)
+# In a sanitized build, the program runs with the project's sanitizer options: every test program, and the
+# programs that the tests start.
+function(kestrova_sanitizer_options program)
+    if(KESTROVA_SANITIZE)
+        set(source "${PROJECT_SOURCE_DIR}/tests/sanitizer/SanitizerOptions.cpp")
+        target_sources(${program} PRIVATE "${source}")
+        set_source_files_properties("${source}" TARGET_DIRECTORY ${program} PROPERTIES COMPILE_DEFINITIONS
+            KESTROVA_SUPPRESSIONS_FOLDER="${PROJECT_SOURCE_DIR}/tests/sanitizer/")
+    endif()
 endfunction()

@@ -240,8 +240,7 @@ VirtualList {
     auto* list = qobject_cast<QQuickItem*>(
         component.createWithInitialProperties({{"model", QVariant::fromValue<QObject*>(&rows)}}));
     ASSERT_TRUE(list) << component.errorString().toStdString();
-    list->setParent(header.stage.app.scene().root());
-    list->setParentItem(header.stage.app.scene().root());
+    header.stage.app.scene().add(list);
     header.stage.settle();
 
     const QPoint row(150, 350);

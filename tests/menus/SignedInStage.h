@@ -20,8 +20,7 @@ public:
     template <typename T>
     T* place(T* item, QRectF rect)
     {
-        item->setParent(app.scene().root());
-        item->setParentItem(app.scene().root());
+        app.scene().add(item);
         item->setPosition(rect.topLeft());
         item->setSize(rect.size());
         settle();

@@ -100,7 +100,7 @@ TEST(AListScreen, HeldBackDataStaysThroughContentChangesAndComesAtTheNextDrawOnc
     Library library;
     auto* screen = new RowsScreen;
     screen->setDelayDataProviderCreation(true);
-    screen->setParentItem(library.app.scene().root());
+    library.app.scene().add(screen);
     screen->setSize({400, 400});
     screen->setContent(Library::node("f1"));
     library.app.settle();

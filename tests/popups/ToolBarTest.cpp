@@ -40,8 +40,7 @@ struct BarScene
 {
     explicit BarScene(ViewerStage& stage)
     {
-        bar = new PresentationPopUpHeader;
-        bar->setParentItem(stage.scene().root());
+        bar = stage.scene().add(new PresentationPopUpHeader);
         bar->setWidth(stage.scene().root()->width());
         QObject::connect(bar, &Bar::reported, bar,
                          [this](Bar::Event event, int value) { events.append(name(event, value)); });

@@ -54,6 +54,8 @@ QQuickItem* QuickScene::load(const QByteArray& qml, const QVariantMap& propertie
         delete made;
         return nullptr;
     }
+    // The window owns every root loaded; one loaded over another leaves the earlier one where it was.
+    _root->setParent(_window->contentItem());
     _root->setParentItem(_window->contentItem());
     if (_root->width() <= 0 || _root->height() <= 0)
         _root->setSize(_window->size());

@@ -26,6 +26,14 @@ public:
     /// window's root. Null, and a failed test, when it does not build.
     QQuickItem* load(const QByteArray& qml, const QVariantMap& properties = {});
     QQuickItem* root() const { return _root; }
+    /// Puts a made item under the root, which owns it from then on.
+    template <typename T>
+    T* add(T* item)
+    {
+        item->setParent(_root);
+        item->setParentItem(_root);
+        return item;
+    }
 
     /// The item of that object name under the root; the test fails when there is none.
     template <typename T = QQuickItem>

@@ -306,17 +306,25 @@ bool isKey(const QString& text)
     return Resource::find(text, Resource::Type::String) != nullptr || keyLike.match(text).hasMatch();
 }
 
-/// The item laid out and filled: something to read once its rows have faded in, and no text a key.
-void expectFilled(QQuickItem* item, const char* what)
+/// The item laid out and filled: something to read once its rows have faded in, and no text a key. False,
+/// and nothing checked, when the app takes the item away meanwhile.
+bool expectFilled(QQuickItem* item, const char* what)
 {
-    ASSERT_TRUE(item);
+    EXPECT_TRUE(item);
+    if (!item)
+        return true;
     EXPECT_GT(item->width(), 0) << what;
     EXPECT_GT(item->height(), 0) << what;
+    // The app runs while the test waits.
+    const QPointer<QQuickItem> watched(item);
     QStringList texts;
-    EXPECT_TRUE(waitUntil([&] { return !(texts = textsUnder(item)).isEmpty(); }, 10s))
-        << "nothing to read on " << what;
+    const bool filled = waitUntil([&] { return !watched || !(texts = textsUnder(watched)).isEmpty(); }, 10s);
+    if (!watched)
+        return false;
+    EXPECT_TRUE(filled) << "nothing to read on " << what;
     for (const QString& text : texts)
         EXPECT_FALSE(isKey(text)) << "the key " << text.toStdString() << " shows on " << what;
+    return true;
 }
 
 QString withHosts(QString text, const LibraryServer& server)
@@ -528,20 +536,27 @@ struct SignedIn
                 return id.endsWith('*') ? shown.startsWith(id.chopped(1)) && shown.size() >= id.size()
                                         : shown == id;
             };
-            QQuickItem* screen =
-                settled(shownUnderId, std::string(reach.what) + " under "
-                                          + (reach.screenId ? reach.screenId : "its own navigator"));
-            if (!screen) {
-                const ScreenNavigator* main = root->navigator();
-                ADD_FAILURE() << "The main area shows " << main->activeScreenId().toStdString() << ", a "
-                              << (main->activeScreen() ? main->activeScreen()->metaObject()->className()
-                                                       : "nothing");
-                return;
+            // A screen that settled can still give way to the one that the last tap asked for: the test
+            // then takes the screen shown after it.
+            QPointer<QQuickItem> screen;
+            for (int tries = 0; tries < 3 && !screen; ++tries) {
+                screen = settled(shownUnderId, std::string(reach.what) + " under "
+                                                   + (reach.screenId ? reach.screenId : "its own navigator"));
+                if (!screen) {
+                    const ScreenNavigator* main = root->navigator();
+                    ADD_FAILURE() << "The main area shows " << main->activeScreenId().toStdString() << ", a "
+                                  << (main->activeScreen() ? main->activeScreen()->metaObject()->className()
+                                                           : "nothing");
+                    return;
+                }
+                if (!expectFilled(screen, reach.what))
+                    screen = nullptr;
             }
-            expectFilled(screen, reach.what);
+            ASSERT_TRUE(screen) << "every " << reach.what << " shown went while it filled";
             if (reach.part) {
                 const auto isPart = [&](QQuickItem* item) { return item->objectName() == reach.part; };
-                EXPECT_TRUE(waitUntil([&] { return !inSightUnder(screen, isPart).isEmpty(); }, 10s))
+                EXPECT_TRUE(waitUntil([&] { return !screen || !inSightUnder(screen, isPart).isEmpty(); }, 10s)
+                            && screen)
                     << "no " << reach.part << " on " << reach.what;
             }
             break;
@@ -555,7 +570,8 @@ struct SignedIn
             ASSERT_TRUE(dialog) << app.topDialog()->metaObject()->className();
             EXPECT_EQ(dialog->titleText(), Resource::string(reach.what));
             EXPECT_TRUE(inSight(dialog->content()));
-            expectFilled(dialog->content(), dialog->metaObject()->className());
+            EXPECT_TRUE(expectFilled(dialog->content(), dialog->metaObject()->className()))
+                << "the dialog went while it filled";
             break;
         }
         case Shows::Viewer: {

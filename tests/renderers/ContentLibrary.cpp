@@ -86,7 +86,7 @@ VirtualList {
     EXPECT_TRUE(list) << component.errorString().toStdString();
     if (!list)
         return nullptr;
-    list->setParentItem(app.scene().root());
+    app.scene().add(list);
     list->setSize(size);
     if (tiles) {
         list->setProperty("cellWidth", cell.width());

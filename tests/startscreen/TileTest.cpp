@@ -33,8 +33,7 @@ void nextFrame(QQuickWindow& window)
 TEST(StartScreenTile, ShowsItsRecordAndReportsATapAnywhereOnIt)
 {
     AppStage app;
-    auto* image = new StartScreenImageTile;
-    image->setParentItem(app.scene().root());
+    auto* image = app.scene().add(new StartScreenImageTile);
     image->setSize({400, 300});
     const StartScreenTileData record{"no_such_file", std::nullopt, "dialog_title_editor_not_available",
                                      std::nullopt, "app://pres_breeze"};
@@ -60,8 +59,7 @@ TEST(StartScreenTile, ShowsItsRecordAndReportsATapAnywhereOnIt)
     image->setData(std::nullopt);
     app.settle();
     EXPECT_EQ(textOf(image, "title"), "");
-    auto* action = new StartScreenActionTile;
-    action->setParentItem(app.scene().root());
+    auto* action = app.scene().add(new StartScreenActionTile);
     action->setSize({200, 100});
     action->setData(StartScreenTileData{std::nullopt, std::nullopt, "dialog_title_editor_not_available",
                                         std::nullopt, "action://editor"});
@@ -78,8 +76,7 @@ TEST(StartScreenTile, ShowsItsRecordAndReportsATapAnywhereOnIt)
 TEST(ExtImageLoader, TriggersOnATouchWhoseEveryStepIsSmallAndThatEndsOverIt)
 {
     AppStage app;
-    auto* loader = new ExtImageLoader;
-    loader->setParentItem(app.scene().root());
+    auto* loader = app.scene().add(new ExtImageLoader);
     loader->setPosition({100, 100});
     loader->setSize({300, 200});
     app.settle();

@@ -95,7 +95,7 @@ protected:
         auto* item = qobject_cast<QQuickItem*>(component.beginCreate(app.scene().engine().rootContext()));
         EXPECT_TRUE(item) << component.errorString().toStdString();
         if (item) {
-            item->setParentItem(app.scene().root());
+            app.scene().add(item);
             if (fill)
                 item->setSize(app.scene().root()->size());
         }

@@ -15,6 +15,9 @@ ScreenNavigator::ScreenNavigator(QQuickItem* parent)
 ScreenNavigator::~ScreenNavigator()
 {
     _tween.stop();
+    // The screens leave while the navigator is still whole: a screen lets go of its navigator as it leaves.
+    while (!childItems().isEmpty())
+        childItems().constFirst()->setParentItem(nullptr);
 }
 
 void ScreenNavigator::addScreen(const QString& id, Factory factory, const QVariantMap& properties)

@@ -141,11 +141,7 @@ QColor AShareScreen::backgroundColor() const
 
 QQuickItem* AShareScreen::attachList(QQuickItem* list)
 {
-    QQuickItem* bar = DesktopScrollBar::addVerticalScrollbars(list);
-    // The bar lies in the list's items only; it goes with the list.
-    if (bar)
-        bar->setParent(list);
-    return bar;
+    return DesktopScrollBar::addVerticalScrollbars(list);
 }
 
 void AShareScreen::shareTapped()

@@ -12,7 +12,6 @@
 
 class AStartScreenTile;
 class KeyEvent;
-class Stage;
 
 /// The page of tiles that greets the user after each login: a header with the edition's picture, and
 /// below it a body that scrolls vertically with image tiles and action tiles, each leading to a content of
@@ -89,7 +88,9 @@ private:
     QColor _backgroundColor;
     QColor _headerColor;
     QPointer<QQuickItem> _body;
-    QPointer<Stage> _stage;
+    /// The stage, as the item whose size the screen takes: the screen lets go of it while the stage is
+    /// being destroyed, when it is an item no more than that.
+    QPointer<QQuickItem> _stage;
     std::optional<quint64> _keyListener;
     bool _invalid = true;
 };
