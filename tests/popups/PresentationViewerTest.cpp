@@ -9,9 +9,21 @@
 
 namespace {
 
+/// The part of that name, through the item tree, where the bar's repeated buttons lie.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+{
+    for (QQuickItem* child : root ? root->childItems() : QList<QQuickItem*>()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
 QQuickItem* button(WebViewPopUpHeader* bar, const QString& name)
 {
-    return bar && bar->view() ? bar->view()->findChild<QQuickItem*>(name) : nullptr;
+    return bar ? findItem(bar->view(), name) : nullptr;
 }
 
 /// The tool bar has slid in and stands still.

@@ -35,6 +35,18 @@ ContentPtr movie()
         true);
 }
 
+/// The part of that name, through the item tree, where the bar's repeated buttons lie.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+{
+    for (QQuickItem* child : root ? root->childItems() : QList<QQuickItem*>()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
 /// A bar on the stage, with what it reported as lines.
 struct BarScene
 {
@@ -72,7 +84,7 @@ struct BarScene
         }
     }
 
-    QQuickItem* button(const QString& name) const { return bar->view()->findChild<QQuickItem*>(name); }
+    QQuickItem* button(const QString& name) const { return findItem(bar->view(), name); }
 
     PresentationPopUpHeader* bar;
     QStringList events;

@@ -14,7 +14,9 @@
 
 #include <QQuickWindow>
 
+#include <array>
 #include <bit>
+#include <functional>
 
 namespace {
 
@@ -23,6 +25,58 @@ constexpr auto URI = "Kestrova.Popups";
 Padding2 barPadding()
 {
     return Padding2(Padding(8, 8, 8, 8, 8, 8), Padding(8, 8, 8, 8, 12, 12));
+}
+
+/// How one button of the row looks; a toggle shows its selected pictures while it is on.
+struct ButtonFace
+{
+    WebViewPopUpHeader::Button button;
+    const char* objectName;
+    bool toggles;
+    const char* upIcon;
+    const char* downIcon;
+    const char* selectedUpIcon = nullptr;
+    const char* selectedDownIcon = nullptr;
+};
+
+using Bar = WebViewPopUpHeader;
+
+/// The row, left to right; the slider and its label stand between autoplay and shuffle.
+constexpr std::array BUTTON_FACES{
+    ButtonFace{Bar::Back, "backButton", false, "popup_icon_back_up", "popup_icon_back_down"},
+    ButtonFace{Bar::Forward, "forwardButton", false, "popup_icon_forward_up", "popup_icon_forward_down"},
+    ButtonFace{Bar::Link, "uriButton", false, "popup_icon_uri_up", "popup_icon_uri_down"},
+    ButtonFace{Bar::FullScreen, "fullScreenButton", true, "popup_icon_full_screen_up",
+               "popup_icon_full_screen_down", "popup_icon_normal_screen_up", "popup_icon_normal_screen_down"},
+    ButtonFace{Bar::AutoPlay, "autoPlayButton", true, "popup_icon_auto_play_up", "popup_icon_auto_play_down",
+               "popup_icon_auto_play_pause_up", "popup_icon_auto_play_pause_down"},
+    ButtonFace{Bar::Shuffle, "shuffleButton", true, "popup_icon_shuffle_off_up",
+               "popup_icon_shuffle_off_down", "popup_icon_shuffle_on_up", "popup_icon_shuffle_on_down"},
+    ButtonFace{Bar::Fx, "fxButton", true, "popup_icon_fx_up", "popup_icon_fx_down", "popup_icon_fx_down",
+               "popup_icon_fx_up"},
+    ButtonFace{Bar::Share, "shareButton", true, "popup_icon_share_up", "popup_icon_share_down",
+               "popup_icon_share_down", "popup_icon_share_up"},
+    ButtonFace{Bar::Remote, "remoteButton", true, "popup_icon_remote_off_up", "popup_icon_remote_off_down",
+               "popup_icon_remote_on_up", "popup_icon_remote_on_down"},
+    ButtonFace{Bar::Print, "printButton", false, "popup_icon_print_up", "popup_icon_print_down"},
+    ButtonFace{Bar::Save, "saveButton", false, "popup_icon_save_up", "popup_icon_save_down"},
+    // Its pictures are the bar's own, since the editor's bar discards instead.
+    ButtonFace{Bar::Close, "closeButton", false, nullptr, nullptr},
+};
+
+/// The first item below `root` that `matches`, through the item tree, where the row's repeated buttons
+/// lie: they are no object children of the view.
+QQuickItem* findPart(QQuickItem* root, const std::function<bool(const QQuickItem*)>& matches)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem* child : root->childItems()) {
+        if (matches(child))
+            return child;
+        if (QQuickItem* found = findPart(child, matches))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -133,13 +187,8 @@ QQuickItem* WebViewPopUpHeader::printButtonInstance() const
 
 QQuickItem* WebViewPopUpHeader::buttonInstance(Button button) const
 {
-    if (!view())
-        return nullptr;
-    for (auto* item : view()->findChildren<QQuickItem*>()) {
-        if (item->property("button").toInt() == button)
-            return item;
-    }
-    return nullptr;
+    return findPart(view(),
+                    [button](const QQuickItem* item) { return item->property("button").toInt() == button; });
 }
 
 QString WebViewPopUpHeader::shownTitle() const
@@ -318,6 +367,37 @@ QString WebViewPopUpHeader::accessibleName(int button) const
         {Save, "popup_button_save"},
     };
     return Resource::string(button == Close ? closeNameKey() : keys.value(button));
+}
+
+QVariantList WebViewPopUpHeader::leadingButtons() const
+{
+    return buttonFaces(Back, Shuffle);
+}
+
+QVariantList WebViewPopUpHeader::trailingButtons() const
+{
+    return buttonFaces(Shuffle, Slider);
+}
+
+QVariantList WebViewPopUpHeader::buttonFaces(Button first, Button end) const
+{
+    QVariantList faces;
+    for (const ButtonFace& face : BUTTON_FACES) {
+        if (face.button < first || face.button >= end)
+            continue;
+        const QString up = face.button == Close ? closeUpIcon() : face.upIcon;
+        const QString down = face.button == Close ? closeDownIcon() : face.downIcon;
+        faces.append(QVariantMap{
+            {"button", int(face.button)},
+            {"objectName", face.objectName},
+            {"toggles", face.toggles},
+            {"upIcon", up},
+            {"downIcon", down},
+            {"selectedUpIcon", face.selectedUpIcon ? QString(face.selectedUpIcon) : up},
+            {"selectedDownIcon", face.selectedDownIcon ? QString(face.selectedDownIcon) : down},
+        });
+    }
+    return faces;
 }
 
 const PresentationModel* WebViewPopUpHeader::presentation() const

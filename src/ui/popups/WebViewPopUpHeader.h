@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QRect>
+#include <QVariantList>
 
 class Callout;
 
@@ -49,6 +50,9 @@ class WebViewPopUpHeader : public AutoSizingControl
     Q_PROPERTY(qreal sliderShare READ sliderShare CONSTANT)
     /// The height below the button row that a subclass fills, such as the slide strip.
     Q_PROPERTY(qreal stripHeight READ stripHeight CONSTANT)
+    /// The row's buttons left of the autoplay slider, then those right of it, as `ButtonFace` records.
+    Q_PROPERTY(QVariantList leadingButtons READ leadingButtons CONSTANT)
+    Q_PROPERTY(QVariantList trailingButtons READ trailingButtons CONSTANT)
 
 public:
     /// The bar's buttons, as flags of `buttons` and `selectedButtons`.
@@ -140,6 +144,8 @@ public:
     virtual QString closeDownIcon() const { return "popup_icon_close_down"; }
     /// The text key of the close button's accessible name.
     virtual QString closeNameKey() const { return "popup_button_close"; }
+    QVariantList leadingButtons() const;
+    QVariantList trailingButtons() const;
     QString sliderLabel() const;
     qreal overlayOpacity() const { return _overlayOpacity; }
     QColor backgroundColor() const;
@@ -180,6 +186,8 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    /// Builds the view's records of the row's buttons from `first` up to, not including, `end`.
+    QVariantList buttonFaces(Button first, Button end) const;
     void report(Event event, int value = 0);
     void setSelected(Button button, bool selected);
     bool isSelected(Button button) const { return (_selected & button) != 0; }
