@@ -185,6 +185,32 @@ TEST_P(ToolBar, CutsLongTitlesOnPhonesOnly)
     EXPECT_EQ(scene.bar->shownTitle(), "Twenty characters ok");
 }
 
+TEST_P(ToolBar, GivesTheSliderHalfTheRowsFreeWidthAndAllOfItOnPhones)
+{
+    ViewerStage stage(GetParam(), false);
+    const std::vector<QString> titles{"Deck", QString("A title that goes on ").repeated(8)};
+    for (const QString& text : titles) {
+        BarScene scene(stage);
+        scene.bar->setTitle(text);
+        scene.bar->setContent(presentation(4));
+        scene.bar->toggle(Bar::AutoPlay);
+        stage.scene().grab();
+        const QQuickItem* row = scene.button("buttons");
+        const QQuickItem* slider = scene.button("autoPlaySlider");
+        const QQuickItem* title = scene.button("title");
+        ASSERT_TRUE(slider->isVisible()) << text.toStdString();
+        EXPECT_GT(slider->width(), dip(40)) << text.toStdString();
+        // What the slider leaves of the free width lies between the title's room and the row.
+        const qreal rowStart = scene.bar->paddingLeft() + scene.bar->titleRoom();
+        EXPECT_NEAR(row->x() - rowStart, Environment::isPhone() ? 0 : slider->width(), 1)
+            << text.toStdString();
+        if (title->isVisible())
+            EXPECT_LE(title->x() + title->width() + scene.bar->gap(), row->x() + 1) << text.toStdString();
+        else
+            EXPECT_EQ(scene.bar->titleRoom(), 0) << text.toStdString();
+    }
+}
+
 TEST(ToolBarEffects, ShuffleAndTheEffectRaiseTheDelayButNeverStartAutoplay)
 {
     ViewerStage stage("android-tablet", false);

@@ -271,12 +271,21 @@ qreal WebViewPopUpHeader::gap() const
 
 qreal WebViewPopUpHeader::sliderLabelWidth() const
 {
-    return dip(64);
+    return dip(SLIDER_LABEL_WIDTH);
 }
 
-qreal WebViewPopUpHeader::sliderShare() const
+qreal WebViewPopUpHeader::sliderWidthFor(qreal barWidth, qreal titleWidth, int buttons, qreal buttonWidth)
 {
-    return Environment::isPhone() ? 1 : 0.5;
+    const Padding2 padding = barPadding();
+    // The row holds the buttons and the seconds label, each followed by a gap, besides the slider.
+    const qreal free = barWidth - padding.left() - padding.right() - titleRoomFor(barWidth, titleWidth)
+                       - buttons * (buttonWidth + padding.hgap()) - dip(SLIDER_LABEL_WIDTH) - padding.hgap();
+    return std::max<qreal>(0, free) * (Environment::isPhone() ? 1 : 0.5);
+}
+
+qreal WebViewPopUpHeader::titleRoomFor(qreal barWidth, qreal titleWidth)
+{
+    return titleWidth > 0 ? std::min(titleWidth, barWidth * TITLE_SHARE_LIMIT) + barPadding().hgap() : 0;
 }
 
 void WebViewPopUpHeader::press(int button)
@@ -441,6 +450,30 @@ void WebViewPopUpHeader::redraw()
     _buttons = buttons;
     invalidateSize();
     emit drawn();
+}
+
+void WebViewPopUpHeader::onReachedStage()
+{
+    AutoSizingControl::onReachedStage();
+    // The title's text and style decide its room, which the view does not measure itself by.
+    if (QQuickItem* title = view() ? view()->findChild<QQuickItem*>("title") : nullptr)
+        connect(title, &QQuickItem::implicitWidthChanged, this, &WebViewPopUpHeader::invalidateSize);
+}
+
+void WebViewPopUpHeader::layout()
+{
+    const QQuickItem* title = view() ? view()->findChild<QQuickItem*>("title") : nullptr;
+    const QQuickItem* close = buttonInstance(Close);
+    const bool titleShows = title && titleVisible() && !shownTitle().isEmpty();
+    const qreal titleWidth = titleShows ? title->implicitWidth() : 0;
+    const qreal titleRoom = titleRoomFor(width(), titleWidth);
+    const qreal slider =
+        sliderWidthFor(width(), titleWidth, visibleButtonCount(), close ? close->implicitWidth() : 0);
+    if (titleRoom == _titleRoom && slider == _sliderWidth)
+        return;
+    _titleRoom = titleRoom;
+    _sliderWidth = slider;
+    emit laidOut();
 }
 
 void WebViewPopUpHeader::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

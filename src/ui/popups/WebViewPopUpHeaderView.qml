@@ -9,13 +9,6 @@ Item {
 
     required property WebViewPopUpHeader control
     readonly property real upperHeight: height - control.stripHeight
-    // The close button ends the row and always shows.
-    readonly property real buttonWidth: trailing.itemAt(trailing.count - 1)?.implicitWidth ?? 0
-    // The title's part of the width, as the slider reckons its room.
-    readonly property real titleShare: title.visible ? Math.min(title.implicitWidth, width * 0.4) + control.gap : 0
-    readonly property real freeRowWidth: Math.max(0, width - control.paddingLeft - control.paddingRight - titleShare
-                                                  - control.visibleButtonCount * (buttonWidth + control.gap)
-                                                  - control.sliderLabelWidth - control.gap)
 
     // One button of the row, from its record in the bar's table.
     property Component rowButton: PopUpIconButton {
@@ -32,7 +25,7 @@ Item {
     }
 
     anchors.fill: parent
-    implicitWidth: control.paddingLeft + titleShare + row.implicitWidth + control.paddingRight
+    implicitWidth: control.paddingLeft + control.titleRoom + row.implicitWidth + control.paddingRight
     implicitHeight: control.paddingTop + Math.max(title.visible ? title.implicitHeight : 0, row.implicitHeight)
                     + control.paddingBottom + control.stripHeight
 
@@ -95,7 +88,7 @@ Item {
             objectName: "autoPlaySlider"
             styleName: "popUpHeaderSlider"
             anchors.verticalCenter: parent.verticalCenter
-            width: view.freeRowWidth * view.control.sliderShare
+            width: view.control.sliderWidth
             visible: (view.control.buttons & WebViewPopUpHeader.Slider) !== 0
             from: view.control.sliderMinimum
             to: view.control.sliderMaximum
@@ -112,7 +105,6 @@ Item {
             text: view.control.sliderLabel
         }
         Repeater {
-            id: trailing
             model: view.control.trailingButtons
             delegate: view.rowButton
         }
