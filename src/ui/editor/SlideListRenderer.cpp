@@ -78,7 +78,8 @@ QSizeF SlideListRenderer::measure(bool, bool)
 QQuickItem* SlideListRenderer::createDragView()
 {
     const qreal inset = this->inset();
-    return SlideDragImage::frameFor(size() - QSizeF(2 * inset, 2 * inset), thumbSource());
+    return SlideDragImage::frameFor(SlideListRenderer::staticMetaObject.className(),
+                                    size() - QSizeF(2 * inset, 2 * inset), thumbSource());
 }
 
 void SlideListRenderer::onDragStart()
