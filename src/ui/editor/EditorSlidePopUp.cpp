@@ -3,30 +3,6 @@
 #include "core/Environment.h"
 #include "ui/webview/PageBridge.h"
 
-namespace {
-
-bool sameValues(const QList<ReplacementModel>& a, const QList<ReplacementModel>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a.at(i).presentationId != b.at(i).presentationId || a.at(i).reduce() != b.at(i).reduce())
-            return false;
-    return true;
-}
-
-bool sameSlides(const QList<SlideModel>& a, const QList<SlideModel>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a.at(i).presentationId != b.at(i).presentationId || a.at(i).reduce() != b.at(i).reduce())
-            return false;
-    return true;
-}
-
-} // namespace
-
 EditorSlidePopUp* EditorSlidePopUp::show(const QList<ReplacementModel>& replacements,
                                          const QList<SlideModel>& slides, int slideIndex)
 {
@@ -69,7 +45,7 @@ EditorSlidePopUp::EditorSlidePopUp(QQuickItem* parent)
 
 void EditorSlidePopUp::setReplacements(const QList<ReplacementModel>& replacements)
 {
-    if (sameValues(_replacements, replacements))
+    if (sameRecords(_replacements, replacements))
         return;
     _replacements = replacements;
     _copies = replacements;
@@ -78,7 +54,7 @@ void EditorSlidePopUp::setReplacements(const QList<ReplacementModel>& replacemen
 
 void EditorSlidePopUp::setSlides(const QList<SlideModel>& slides)
 {
-    if (sameSlides(_slides, slides))
+    if (sameRecords(_slides, slides))
         return;
     _slides = slides;
     invalidateData();
