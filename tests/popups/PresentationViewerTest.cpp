@@ -201,6 +201,9 @@ TEST(PresentationViewer, GivesThePageItsSettingsEachTimeTheBarHasGone)
     stage.scene().key(Qt::Key_Right);
     ASSERT_SOON(page.calls.contains("setKeyCode 39"));
     ASSERT_SOON(viewer->presentationHeader()->selectedIndex() == 2);
+    // Once: the app does not page as well.
+    (void)waitUntil([] { return false; }, 500ms);
+    EXPECT_EQ(stage.probe(viewer, "qyv.currentIndex()"), "2");
 
     // Autoplay at the slider's least delay: nothing reaches the page until the bar has gone, and then the
     // page moves on by itself.
