@@ -129,10 +129,15 @@ TEST(EditorHeader, ShowsItsHintsAtTheToggleAndSharesItsWidthBetweenTheInputs)
     const QQuickItem* subTitle = part(header, "subTitleInput");
     const QQuickItem* toggle = part(header, "requestMoreButton");
     const qreal padding = header->padding();
-    EXPECT_EQ(title->width(), subTitle->width());
-    EXPECT_EQ(title->x(), padding);
-    EXPECT_EQ(toggle->x() + toggle->width(), header->width() - padding);
-    EXPECT_NEAR(title->width() * 2 + toggle->width() + 4 * padding, header->width(), 1);
+    // Also after the header narrows, as when the editor's window does.
+    for (const qreal narrowing : {0.0, 120.0}) {
+        header->setWidth(header->width() - narrowing);
+        stage.library.app.settle();
+        EXPECT_EQ(title->width(), subTitle->width()) << narrowing;
+        EXPECT_EQ(title->x(), padding) << narrowing;
+        EXPECT_EQ(toggle->x() + toggle->width(), header->width() - padding) << narrowing;
+        EXPECT_NEAR(title->width() * 2 + toggle->width() + 4 * padding, header->width(), 1) << narrowing;
+    }
     EXPECT_EQ(header->height(),
               2 * padding + std::max({title->height(), subTitle->height(), toggle->height()}));
 }

@@ -13,12 +13,12 @@
 #include "ui/editor/EditorPresentationMenuRenderer.h"
 #include "ui/editor/EditorPresentationsMenuScreen.h"
 #include "ui/editor/EditorSlidesMenuScreen.h"
+#include "ui/editor/SlideDragImage.h"
 #include "ui/editor/SlideMenuRenderer.h"
 #include "ui/kit/DragManager.h"
 #include "ui/kit/DropTarget.h"
 #include "ui/kit/ItemRenderer.h"
 #include "ui/screens/navigators/Action.h"
-#include "ui/theme/FittedImageLoader.h"
 #include "ui/theme/Theme.h"
 
 #include <QSignalSpy>
@@ -306,18 +306,23 @@ TEST(EditorMenus, DragAPresentationOrASlideOntoTheGridWithItsThumbnail)
     QSignalSpy dropped(column.grid, &DropTarget::dropped);
     const double d = Environment::dpiScale();
 
+    // Each renderer class keeps one picture, which every drag of its rows shows.
+    QHash<QString, SlideDragImage*> pictures;
     const auto lookAtDrag = [&](QQuickItem* entry, bool withThumbnail) {
-        return [&column, entry, withThumbnail, d] {
+        return [&column, &pictures, entry, withThumbnail, d] {
             ASSERT_TRUE(DragManager::instance()->isDragging());
             EXPECT_DOUBLE_EQ(entry->opacity(), 0.5);
-            QQuickItem* picture = DragManager::instance()->dragView();
+            QQuickItem* frame = DragManager::instance()->dragView();
+            ASSERT_TRUE(frame);
+            auto* picture = qobject_cast<SlideDragImage*>(frame->childItems().value(0));
             ASSERT_TRUE(picture);
-            EXPECT_NEAR(picture->width(), 1.25 * 256 * d, 1);
-            EXPECT_NEAR(picture->height(), 1.25 * 192 * d, 1);
+            const QString owner = entry->inherits("SlideMenuRenderer") ? "slides" : "presentations";
+            EXPECT_EQ(pictures.value(owner, picture), picture) << owner.toStdString();
+            pictures.insert(owner, picture);
+            EXPECT_NEAR(picture->pictureSize().width(), 1.25 * 256 * d, 1);
+            EXPECT_NEAR(picture->pictureSize().height(), 1.25 * 192 * d, 1);
             EXPECT_DOUBLE_EQ(picture->opacity(), 0.5);
-            auto* thumbnail = picture->findChild<FittedImageLoader*>("thumbnail");
-            ASSERT_TRUE(thumbnail);
-            EXPECT_EQ(thumbnail->source().isEmpty(), !withThumbnail);
+            EXPECT_EQ(picture->showsThumbnail(), withThumbnail);
             EXPECT_TRUE(column.grid->containsDrag());
         };
     };
@@ -354,6 +359,8 @@ TEST(EditorMenus, DragAPresentationOrASlideOntoTheGridWithItsThumbnail)
     EXPECT_EQ(dropped.at(2).at(1).value<SlideModel>().html, "slide_pitch_3");
     EXPECT_EQ(tapped.size(), 0);
     EXPECT_DOUBLE_EQ(third->opacity(), 1);
+    EXPECT_EQ(pictures.size(), 2);
+    EXPECT_NE(pictures.value("presentations"), pictures.value("slides"));
 }
 
 class Looks : public testing::TestWithParam<QString>

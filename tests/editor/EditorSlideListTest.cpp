@@ -278,7 +278,7 @@ TEST(EditorSlideList, AllTilesShareOneDragPictureAndAreHalfSeenWhileDragged)
     ASSERT_TRUE(DragManager::instance()->isDragging());
     SlideListRenderer* dragged = stage.tiles().value(1);
     EXPECT_EQ(dragged->opacity(), 0.5);
-    SlideDragImage* picture = SlideDragImage::existing();
+    SlideDragImage* picture = SlideDragImage::existing("SlideListRenderer");
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->parentItem(), DragManager::instance()->dragView());
     const QSizeF thumbnail = stage.grid->tileSize() - 2 * QSizeF(dip(2), dip(2));
@@ -296,7 +296,7 @@ TEST(EditorSlideList, AllTilesShareOneDragPictureAndAreHalfSeenWhileDragged)
     // The next drag, of another tile, shows the same picture, which outlived the first drag's frame.
     stage.drag(stage.tileCentre(2), stage.tileCentre(2));
     ASSERT_EQ(started.count(), 2);
-    EXPECT_EQ(SlideDragImage::existing(), picture);
+    EXPECT_EQ(SlideDragImage::existing("SlideListRenderer"), picture);
     EXPECT_FALSE(picture->parentItem());
 }
 

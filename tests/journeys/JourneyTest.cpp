@@ -277,7 +277,7 @@ struct Trip
             app->scene->key(Qt::Key_Escape);
         ASSERT_TRUE(
             waitUntil([&] { return shown && shown->menuVisible() && shown->header()->y() == 0; }, 10s));
-        QQuickItem* close = shown->header()->view()->findChild<QQuickItem*>("closeButton");
+        QQuickItem* close = shown->header()->buttonInstance(WebViewPopUpHeader::Close);
         ASSERT_TRUE(inSight(close));
         tap(close);
         ASSERT_TRUE(waitUntil([] { return AFullScreenPopUp::currentInstance() == nullptr; }, 10s));

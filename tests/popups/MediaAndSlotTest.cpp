@@ -237,7 +237,7 @@ TEST(ViewerSlot, APageWhoseProcessDiesComesBackAtItsSlideAndLeavesTheUserTheTool
     EXPECT_EQ(stage.ui().loadingDialog(), nullptr);
     stage.scene().key(Qt::Key_Escape);
     ASSERT_SOON(viewer->menuVisible() && viewer->header()->y() == 0);
-    stage.scene().click(viewer->header()->view()->findChild<QQuickItem*>("closeButton"));
+    stage.scene().click(viewer->header()->buttonInstance(WebViewPopUpHeader::Close));
     ASSERT_SOON(AFullScreenPopUp::currentInstance() == nullptr);
     ASSERT_SOON(ViewerStage::temporaryPages().isEmpty());
     EXPECT_TRUE(stage.ui().alerts.isEmpty());

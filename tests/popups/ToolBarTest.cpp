@@ -35,6 +35,18 @@ ContentPtr movie()
         true);
 }
 
+/// The part of that name, through the item tree, where the bar's repeated buttons lie.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+{
+    for (QQuickItem* child : root ? root->childItems() : QList<QQuickItem*>()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
 /// A bar on the stage, with what it reported as lines.
 struct BarScene
 {
@@ -71,7 +83,7 @@ struct BarScene
         }
     }
 
-    QQuickItem* button(const QString& name) const { return bar->view()->findChild<QQuickItem*>(name); }
+    QQuickItem* button(const QString& name) const { return findItem(bar->view(), name); }
 
     PresentationPopUpHeader* bar;
     QStringList events;
@@ -170,6 +182,32 @@ TEST_P(ToolBar, CutsLongTitlesOnPhonesOnly)
     EXPECT_EQ(scene.bar->shownTitle(), "Twenty characters ok");
     scene.bar->setTitle("");
     EXPECT_EQ(scene.bar->shownTitle(), "Twenty characters ok");
+}
+
+TEST_P(ToolBar, GivesTheSliderHalfTheRowsFreeWidthAndAllOfItOnPhones)
+{
+    ViewerStage stage(GetParam(), false);
+    const std::vector<QString> titles{"Deck", QString("A title that goes on ").repeated(8)};
+    for (const QString& text : titles) {
+        BarScene scene(stage);
+        scene.bar->setTitle(text);
+        scene.bar->setContent(presentation(4));
+        scene.bar->toggle(Bar::AutoPlay);
+        stage.scene().grab();
+        const QQuickItem* row = scene.button("buttons");
+        const QQuickItem* slider = scene.button("autoPlaySlider");
+        const QQuickItem* title = scene.button("title");
+        ASSERT_TRUE(slider->isVisible()) << text.toStdString();
+        EXPECT_GT(slider->width(), dip(40)) << text.toStdString();
+        // What the slider leaves of the free width lies between the title's room and the row.
+        const qreal rowStart = scene.bar->paddingLeft() + scene.bar->titleRoom();
+        EXPECT_NEAR(row->x() - rowStart, Environment::isPhone() ? 0 : slider->width(), 1)
+            << text.toStdString();
+        if (title->isVisible())
+            EXPECT_LE(title->x() + title->width() + scene.bar->gap(), row->x() + 1) << text.toStdString();
+        else
+            EXPECT_EQ(scene.bar->titleRoom(), 0) << text.toStdString();
+    }
 }
 
 TEST(ToolBarEffects, ShuffleAndTheEffectRaiseTheDelayButNeverStartAutoplay)

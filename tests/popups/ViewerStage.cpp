@@ -118,7 +118,7 @@ bool CalloutShellRoot::closeCallout()
     return true;
 }
 
-ViewerStage::ViewerStage(const QString& device, bool signIn)
+ViewerStage::ViewerStage(const QString& device, bool signIn, bool staysOnline)
     // As an edition's server does, it sends the edition's own texts, colours and formats first.
     : _server(LibraryServer::Options{
         {}, 0, {"--defaults", QString(KESTROVA_APP_FOLDER) + "/assets/kestrova/default_data.json"}})
@@ -163,6 +163,8 @@ ViewerStage::ViewerStage(const QString& device, bool signIn)
     EXPECT_TRUE(waitUntil([&] { return done && ended; }, 60s)) << "The library never came";
     QObject::disconnect(login, nullptr, login, nullptr);
     QObject::disconnect(DownloadQueue::instance(), nullptr, login, nullptr);
+    if (staysOnline)
+        return;
     // From here on the user is offline with her library, as before a customer.
     NetworkAccessManager::instance()->clearConnectionCache();
     _server.stop();

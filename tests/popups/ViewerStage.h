@@ -65,11 +65,11 @@ private:
 
 /// A viewer's surroundings: the kestrova edition as the build laid it out, on a simulated device, with its
 /// theme on an offscreen stage, and, when asked, anna signed in against the local library server with
-/// every file of her library downloaded and the server switched off.
+/// every file of her library downloaded and the server switched off, unless she is to stay online.
 class ViewerStage
 {
 public:
-    explicit ViewerStage(const QString& device = "desktop", bool signIn = true);
+    explicit ViewerStage(const QString& device = "desktop", bool signIn = true, bool staysOnline = false);
     ~ViewerStage();
 
     QuickScene& scene() { return *_scene; }

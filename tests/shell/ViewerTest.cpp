@@ -170,7 +170,7 @@ TEST_P(ShellViewerEffects, TheEffectsButtonOpensTheListFromTheCatalogueInTheRoot
     // Escape brings the tool bar in.
     app.scene->key(Qt::Key_Escape);
     ASSERT_SOON(viewer()->menuVisible() && viewer()->header()->y() >= 0);
-    auto* fxButton = viewer()->header()->findChild<QQuickItem*>("fxButton");
+    auto* fxButton = findItem(viewer()->header(), "fxButton");
     ASSERT_NE(fxButton, nullptr);
     ASSERT_TRUE(fxButton->isVisible());
     app.scene->click(fxButton);
@@ -250,7 +250,7 @@ TEST_P(ShellViewerLink, APageLinkOpensTheWebPageAndClosingItBringsThePresentatio
     app.scene->key(Qt::Key_Escape);
     ASSERT_SOON(toolBarShown(web));
     app.scene->keepScreenshot("viewer-link-web-" + device);
-    QQuickItem* close = web->header()->view()->findChild<QQuickItem*>("closeButton");
+    QQuickItem* close = web->header()->buttonInstance(WebViewPopUpHeader::Close);
     ASSERT_NE(close, nullptr);
     app.scene->click(close);
 

@@ -69,9 +69,28 @@ void EditorHeader::typeSubTitle(const QString& text)
 void EditorHeader::updatePolish()
 {
     ViewItem::updatePolish();
+    const QQuickItem* toggle = input(TOGGLE);
+    if (const qreal width = inputWidthFor(this->width(), toggle ? toggle->width() : 0);
+        width != _inputWidth) {
+        _inputWidth = width;
+        emit laidOut();
+    }
     showTexts();
     if (_pendingToolTip && input(TOGGLE))
         showToolTip(*std::exchange(_pendingToolTip, std::nullopt));
+}
+
+void EditorHeader::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    ViewItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        polish();
+}
+
+qreal EditorHeader::inputWidthFor(qreal headerWidth, qreal toggleWidth)
+{
+    // A padding before each input, between them and before the toggle, and one after the toggle.
+    return std::max<qreal>(0, (headerWidth - 4 * dip(PADDING) - toggleWidth) / 2);
 }
 
 void EditorHeader::showTexts()
@@ -170,8 +189,9 @@ void EditorHeader::onReachedStage()
         connect(shown, &QQuickItem::implicitHeightChanged, this,
                 [this, shown] { setImplicitHeight(shown->implicitHeight()); });
     }
+    if (QQuickItem* toggle = input(TOGGLE))
+        connect(toggle, &QQuickItem::widthChanged, this, &QQuickItem::polish);
     // At once, so that the inputs never show less than what was set before they existed.
     showTexts();
-    if (_pendingToolTip)
-        polish();
+    polish();
 }

@@ -26,6 +26,8 @@ class EditorHeader : public ViewItem
     Q_PROPERTY(QString closeDownIcon READ closeDownIcon CONSTANT)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor CONSTANT)
     Q_PROPERTY(qreal padding READ padding CONSTANT)
+    /// The title and subtitle inputs share what the toggle and the paddings leave of the width.
+    Q_PROPERTY(qreal inputWidth READ inputWidth NOTIFY laidOut)
 
 public:
     /// Whether the placeholder editor is closed (the toggle offers to open it) or open.
@@ -70,6 +72,9 @@ public:
     static QString closeDownIcon();
     QColor backgroundColor() const;
     qreal padding() const;
+    qreal inputWidth() const { return _inputWidth; }
+    /// Each input's width in a header of `headerWidth` whose toggle is `toggleWidth` wide.
+    static qreal inputWidthFor(qreal headerWidth, qreal toggleWidth);
 
     /// The view's report of an edit in the title or subtitle input.
     Q_INVOKABLE void typeTitle(const QString& text);
@@ -78,6 +83,7 @@ public:
     Q_INVOKABLE void tapRequestMore();
 
 signals:
+    void laidOut();
     void titleChanged();
     void subTitleChanged();
     void requestMoreButtonModeChanged();
@@ -89,6 +95,7 @@ signals:
 protected:
     void onReachedStage() override;
     void updatePolish() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     QQuickItem* input(const char* name) const;
@@ -99,4 +106,5 @@ private:
     QString _subTitle;
     RequestMoreButtonMode _mode = RequestMoreButtonMode::Open;
     std::optional<QString> _pendingToolTip;
+    qreal _inputWidth = 0;
 };

@@ -8,7 +8,6 @@ Item {
     id: view
 
     required property EditorHeader control
-    readonly property real inputWidth: Math.max(0, (width - 4 * control.padding - toggle.width) / 2)
 
     anchors.fill: parent
     implicitHeight: 2 * control.padding + Math.max(titleInput.implicitHeight, subTitleInput.implicitHeight,
@@ -23,7 +22,7 @@ Item {
         id: titleInput
         objectName: "titleInput"
         x: view.control.padding
-        width: view.inputWidth
+        width: view.control.inputWidth
         anchors.verticalCenter: parent.verticalCenter
         placeholderText: view.control.titlePrompt
         onTextEdited: view.control.typeTitle(text)
@@ -33,7 +32,7 @@ Item {
         id: subTitleInput
         objectName: "subTitleInput"
         x: titleInput.x + titleInput.width + view.control.padding
-        width: view.inputWidth
+        width: view.control.inputWidth
         anchors.verticalCenter: parent.verticalCenter
         placeholderText: view.control.subTitlePrompt
         onTextEdited: view.control.typeSubTitle(text)

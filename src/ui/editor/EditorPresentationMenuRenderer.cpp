@@ -1,7 +1,7 @@
 #include "ui/editor/EditorPresentationMenuRenderer.h"
 
 #include "ui/common/DragFormats.h"
-#include "ui/editor/SlideDragPicture.h"
+#include "ui/editor/SlideDragImage.h"
 
 EditorPresentationMenuRenderer::EditorPresentationMenuRenderer(QQuickItem* parent)
     : FolderMenuRenderer(parent)
@@ -23,12 +23,12 @@ QQuickItem* EditorPresentationMenuRenderer::createDragView()
     std::optional<QString> thumb;
     if (model && !model->slides.isEmpty())
         thumb = model->slides.first().thumb;
-    return SlideDragPicture::create(this, thumb);
+    return SlideDragImage::menuFrameFor(EditorPresentationMenuRenderer::staticMetaObject.className(), thumb);
 }
 
 void EditorPresentationMenuRenderer::onDragStart()
 {
-    setOpacity(SlideDragPicture::OPACITY);
+    setOpacity(SlideDragImage::OPACITY);
 }
 
 void EditorPresentationMenuRenderer::onDragComplete(bool dropped)

@@ -3,30 +3,6 @@
 #include "core/Environment.h"
 #include "ui/webview/PageBridge.h"
 
-namespace {
-
-bool sameValues(const QList<ReplacementModel>& a, const QList<ReplacementModel>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a.at(i).presentationId != b.at(i).presentationId || a.at(i).reduce() != b.at(i).reduce())
-            return false;
-    return true;
-}
-
-bool sameSlides(const QList<SlideModel>& a, const QList<SlideModel>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a.at(i).presentationId != b.at(i).presentationId || a.at(i).reduce() != b.at(i).reduce())
-            return false;
-    return true;
-}
-
-} // namespace
-
 EditorSlidePopUp* EditorSlidePopUp::show(const QList<ReplacementModel>& replacements,
                                          const QList<SlideModel>& slides, int slideIndex)
 {
@@ -56,20 +32,12 @@ std::optional<EditorSlidePopUp::PageValue> EditorSlidePopUp::readPageValue(const
 }
 
 EditorSlidePopUp::EditorSlidePopUp(QQuickItem* parent)
-    : AWebViewPopUp(parent)
-    , _builder(new PresentationPageBuilder(this))
-{
-    connect(_builder, &PresentationPageBuilder::finished, this, [this] {
-        if (std::exchange(_firstPagePending, false))
-            hideLoadingIndicator();
-        invalidateData();
-    });
-    connect(_builder, &PresentationPageBuilder::failed, this, [this] { endWithContentError(); });
-}
+    : APresentationPagePopUp(parent)
+{}
 
 void EditorSlidePopUp::setReplacements(const QList<ReplacementModel>& replacements)
 {
-    if (sameValues(_replacements, replacements))
+    if (sameRecords(_replacements, replacements))
         return;
     _replacements = replacements;
     _copies = replacements;
@@ -78,7 +46,7 @@ void EditorSlidePopUp::setReplacements(const QList<ReplacementModel>& replacemen
 
 void EditorSlidePopUp::setSlides(const QList<SlideModel>& slides)
 {
-    if (sameSlides(_slides, slides))
+    if (sameRecords(_slides, slides))
         return;
     _slides = slides;
     invalidateData();
@@ -104,21 +72,9 @@ EditorSlidePopUpHeader* EditorSlidePopUp::slideHeader() const
     return qobject_cast<EditorSlidePopUpHeader*>(header());
 }
 
-WebView* EditorSlidePopUp::createWebView()
-{
-    return new WebView(WebView::Options{Qt::black, true, false, false});
-}
-
 WebViewPopUpHeader* EditorSlidePopUp::createHeader()
 {
     return new EditorSlidePopUpHeader;
-}
-
-void EditorSlidePopUp::initialize()
-{
-    // Only the first build shows it; a step to another slide keeps the page shown until the next loads.
-    showLoadingIndicator();
-    AWebViewPopUp::initialize();
 }
 
 void EditorSlidePopUp::commitData()
@@ -139,10 +95,10 @@ void EditorSlidePopUp::commitData()
         if (copy.placeholder)
             _edited.insert(*copy.placeholder, copy.value);
 
-    if (_builder->pagePath()) {
-        if (!_pageLoaded)
+    if (pageBuilt()) {
+        if (!pageLoaded())
             load();
-    } else if (!_builder->isRunning()) {
+    } else if (!isBuilding()) {
         build();
     }
 }
@@ -154,25 +110,18 @@ void EditorSlidePopUp::build()
         endWithContentError();
         return;
     }
-    _builder->start({{*slide}, _copies, std::nullopt, true});
+    buildPage({{*slide}, _copies, std::nullopt, true});
 }
 
 void EditorSlidePopUp::load()
 {
-    const std::optional<QUrl> page = _builder->pageUrl();
-    if (!page) {
-        endWithContentError();
-        return;
-    }
-    _pageLoaded = true;
-    if (WebView* view = webView())
-        view->setUrl(*page);
-    hideMenu();
+    if (loadPage())
+        hideMenu();
 }
 
 void EditorSlidePopUp::handleCallback(const QString& function, const QString& parameter)
 {
-    AWebViewPopUp::handleCallback(function, parameter);
+    APresentationPagePopUp::handleCallback(function, parameter);
     if (function != FUNCTION_SET_REPLACEMENT_VALUE)
         return;
     // Android's web view hands the value over decoded already.
@@ -188,7 +137,7 @@ void EditorSlidePopUp::onWebViewComplete()
 
 void EditorSlidePopUp::onHideMenuComplete()
 {
-    AWebViewPopUp::onHideMenuComplete();
+    APresentationPagePopUp::onHideMenuComplete();
     focusPage();
 }
 
@@ -213,14 +162,14 @@ void EditorSlidePopUp::onWebViewPopUpHeaderEvent(WebViewPopUpHeader::Event event
         step(1);
         return;
     default:
-        AWebViewPopUp::onWebViewPopUpHeaderEvent(event, value);
+        APresentationPagePopUp::onWebViewPopUpHeaderEvent(event, value);
     }
 }
 
 void EditorSlidePopUp::onClose()
 {
     clearTemporaryFile();
-    AWebViewPopUp::onClose();
+    APresentationPagePopUp::onClose();
 }
 
 void EditorSlidePopUp::updateReplacements()
@@ -236,8 +185,7 @@ void EditorSlidePopUp::updateReplacements()
 
 void EditorSlidePopUp::clearTemporaryFile()
 {
-    _builder->cancel();
-    _pageLoaded = false;
+    dropPage();
 }
 
 void EditorSlidePopUp::step(int delta)

@@ -3,8 +3,7 @@
 #include "models/ReplacementModel.h"
 #include "models/SlideModel.h"
 #include "ui/editor/EditorSlidePopUpHeader.h"
-#include "ui/popups/AWebViewPopUp.h"
-#include "ui/webview/PresentationPageBuilder.h"
+#include "ui/popups/APresentationPagePopUp.h"
 
 #include <QMap>
 
@@ -16,7 +15,7 @@
 /// The preview works on copies of the editor's values, so that a discard leaves the editor's list as it
 /// was; only `save` hands them back. It names no content, so a newer viewer that displaces it does not
 /// bring it back, and it tracks nothing.
-class EditorSlidePopUp : public AWebViewPopUp
+class EditorSlidePopUp : public APresentationPagePopUp
 {
     Q_OBJECT
     QML_ELEMENT
@@ -59,9 +58,6 @@ public:
     /// The values of the slide shown, as the page reported them, not yet in the working copies.
     const Values& editedReplacements() const { return _edited; }
     EditorSlidePopUpHeader* slideHeader() const;
-    /// The page built for the slide shown, while it is there.
-    std::optional<QUrl> pageUrl() const { return _builder->pageUrl(); }
-
 signals:
     /// The user kept the values. `slide` is the one shown at that moment; `replacements` is the editor's
     /// list with the working copies in place of its entries, for the editor to take over.
@@ -70,9 +66,7 @@ signals:
 protected:
     explicit EditorSlidePopUp(QQuickItem* parent = nullptr);
 
-    WebView* createWebView() override;
     WebViewPopUpHeader* createHeader() override;
-    void initialize() override;
     void commitData() override;
     void handleCallback(const QString& function, const QString& parameter) override;
     /// The page takes the keyboard, for the user to type into its placeholders.
@@ -98,8 +92,4 @@ private:
     QList<SlideModel> _slides;
     int _slideIndex = 0;
     Values _edited;
-    PresentationPageBuilder* _builder;
-    bool _pageLoaded = false;
-    /// The loading indicator shows until the first page is there.
-    bool _firstPagePending = true;
 };

@@ -1,8 +1,10 @@
 #include "ui/editor/SlideDragImage.h"
 
+#include "core/Cache.h"
 #include "core/Units.h"
 #include "ui/kit/DragManager.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,10 +12,10 @@
 
 namespace {
 
-QPointer<SlideDragImage>& made()
+QHash<QString, QPointer<SlideDragImage>>& made()
 {
-    static QPointer<SlideDragImage> image;
-    return image;
+    static QHash<QString, QPointer<SlideDragImage>> images;
+    return images;
 }
 
 /// The picture file behind a file address or a plain path.
@@ -37,25 +39,34 @@ SlideDragImage::SlideDragImage(QSizeF pictureSize)
     connect(DragManager::instance(), &DragManager::dragCompleted, this, &SlideDragImage::takeBack);
 }
 
-SlideDragImage* SlideDragImage::existing()
+SlideDragImage* SlideDragImage::existing(const QString& owner)
 {
-    return made();
+    return made().value(owner);
 }
 
-SlideDragImage* SlideDragImage::shared(QSizeF thumbnailSize, const QString& thumbnail)
+SlideDragImage* SlideDragImage::shared(const QString& owner, QSizeF thumbnailSize, const QString& thumbnail)
 {
-    if (!made()) {
+    QPointer<SlideDragImage>& image = made()[owner];
+    if (!image) {
         // It lives for the rest of the run, beside the drag manager.
-        made() = new SlideDragImage(thumbnailSize * SCALE);
-        made()->setParent(DragManager::instance());
+        image = new SlideDragImage(thumbnailSize * SCALE);
+        image->setParent(DragManager::instance());
     }
-    made()->show(thumbnail);
-    return made();
+    image->show(thumbnail);
+    return image;
 }
 
-QQuickItem* SlideDragImage::frameFor(QSizeF thumbnailSize, const QString& thumbnail)
+QQuickItem* SlideDragImage::menuFrameFor(const QString& owner, const std::optional<QString>& thumb)
 {
-    SlideDragImage* image = shared(thumbnailSize, thumbnail);
+    const QString file = thumb && !thumb->isEmpty()
+                             ? Cache::getFileUrlByResKey(*thumb, {.fallbackToUrl = false}).value_or(QString())
+                             : QString();
+    return frameFor(owner, QSizeF(dip(MENU_THUMB_WIDTH), dip(MENU_THUMB_HEIGHT)), file);
+}
+
+QQuickItem* SlideDragImage::frameFor(const QString& owner, QSizeF thumbnailSize, const QString& thumbnail)
+{
+    SlideDragImage* image = shared(owner, thumbnailSize, thumbnail);
     auto* frame = new QQuickItem;
     frame->setSize(image->size());
     frame->setEnabled(false);

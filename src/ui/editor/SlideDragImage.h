@@ -4,11 +4,14 @@
 #include <QPointer>
 #include <QQuickPaintedItem>
 
-/// The picture that follows the finger while a tile of the slide grid is dragged: one for all tiles of the
-/// app, made at the first drag of any tile, 1.25 times that tile's thumbnail, with a drop shadow and at half
-/// opacity, showing the dragged slide's thumbnail. The drag manager takes each drag's view and lets it go
-/// when the drag ends, so every drag gets a bare frame that holds the one picture, and the picture is taken
-/// back out of the frame before the frame goes.
+#include <optional>
+
+/// The picture that follows the finger while a slide or a presentation of the editor is dragged: one for
+/// each renderer class (the grid's tiles, the presentation menu's rows, the slide menu's rows), made at
+/// that class's first drag, 1.25 times its thumbnail, with a drop shadow and at half opacity, showing the
+/// dragged slide's thumbnail. The drag manager takes each drag's view and lets it go when the drag ends,
+/// so every drag gets a bare frame that holds the class's picture, and the picture is taken back out of
+/// the frame before the frame goes.
 class SlideDragImage : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -18,14 +21,19 @@ public:
     static constexpr double OPACITY = 0.5;
     /// Room for the shadow on every side, in design pixels.
     static constexpr double SHADOW = 8;
+    /// The thumbnail size of the menus' slides, in design pixels.
+    static constexpr double MENU_THUMB_WIDTH = 256;
+    static constexpr double MENU_THUMB_HEIGHT = 192;
 
-    /// The picture, made at the first call at 1.25 times `thumbnailSize`, showing the picture file at
-    /// `thumbnail` (a file address; none shows nothing).
-    static SlideDragImage* shared(QSizeF thumbnailSize, const QString& thumbnail);
-    /// The one made so far; none before the first drag.
-    static SlideDragImage* existing();
-    /// A new frame holding the picture, for one drag.
-    static QQuickItem* frameFor(QSizeF thumbnailSize, const QString& thumbnail);
+    /// The picture of the renderer class named `owner`, made at its first call at 1.25 times
+    /// `thumbnailSize`, showing the picture file at `thumbnail` (a file address; none shows nothing).
+    static SlideDragImage* shared(const QString& owner, QSizeF thumbnailSize, const QString& thumbnail);
+    /// The one made so far for `owner`; none before its first drag.
+    static SlideDragImage* existing(const QString& owner);
+    /// A new frame holding the picture of `owner`, for one drag.
+    static QQuickItem* frameFor(const QString& owner, QSizeF thumbnailSize, const QString& thumbnail);
+    /// The same, sized for the menus' thumbnails, of the slide thumbnail under resource key `thumb`.
+    static QQuickItem* menuFrameFor(const QString& owner, const std::optional<QString>& thumb);
 
     /// The size of the thumbnail area, without the shadow's room.
     QSizeF pictureSize() const { return _pictureSize; }

@@ -1,18 +1,13 @@
 #include "ui/editor/SlideListRenderer.h"
 
-#include "core/Cache.h"
-#include "core/Resource.h"
-#include "core/Units.h"
 #include "ui/common/DragFormats.h"
 #include "ui/editor/EditorSlideList.h"
 #include "ui/editor/SlideDragImage.h"
-#include "ui/kit/ViewItem.h"
 #include "ui/theme/Theme.h"
 #include "ui/theme/ThemeImages.h"
 
 SlideListRenderer::SlideListRenderer(QQuickItem* parent)
-    : SimpleListRenderer(ViewItem::moduleFile("Kestrova.Editor", "SlideListRendererView.qml"), parent)
-    , _borderColor(QColor::fromRgb(Resource::color(BORDER_UP)))
+    : ASlideTileRenderer(Look{.inset = INSET, .marksPress = false}, parent)
 {
     setDraggable(true);
     setDragFormat(DragFormats::SLIDE_INDIVIDUAL);
@@ -53,20 +48,10 @@ QString SlideListRenderer::markerTexture(Marker marker)
     return {};
 }
 
-QUrl SlideListRenderer::cornerSource() const
-{
-    return QUrl(ThemeImages::address(COUNT_CORNER, _borderColor));
-}
-
 QUrl SlideListRenderer::markerSource() const
 {
     const QString texture = markerTexture(_marker);
     return texture.isEmpty() ? QUrl() : QUrl(ThemeImages::address(texture));
-}
-
-qreal SlideListRenderer::inset() const
-{
-    return dip(INSET);
 }
 
 qreal SlideListRenderer::countPadding() const
@@ -74,34 +59,15 @@ qreal SlideListRenderer::countPadding() const
     return Theme::paddingSlideListRenderer().right();
 }
 
-std::optional<SlideModel> SlideListRenderer::slide() const
+void SlideListRenderer::commitSlide(const std::optional<SlideModel>& slide)
 {
-    if (!item().canConvert<SlideModel>())
-        return std::nullopt;
-    return item().value<SlideModel>();
-}
-
-void SlideListRenderer::commitData()
-{
-    _thumbSource.clear();
-    _countText.clear();
     _marker = Marker::None;
-    if (const std::optional<SlideModel> shown = slide()) {
-        if (shown->thumb)
-            _thumbSource = Cache::getFileUrlByResKey(*shown->thumb).value_or(QString());
-        _countText = QString::number(index() + 1);
-        const EditorSlideList* grid = EditorSlideList::owning(this);
-        const PlaceholderLookup* lookup =
-            grid && grid->placeholderLookup() ? &*grid->placeholderLookup() : nullptr;
-        _marker = markerFor(*shown, lookup);
-    }
-    emit drawn();
-}
-
-void SlideListRenderer::commitState()
-{
-    _borderColor = QColor::fromRgb(Resource::color(isHover() || isSelected() ? BORDER_DOWN : BORDER_UP));
-    emit drawn();
+    if (!slide)
+        return;
+    const EditorSlideList* grid = EditorSlideList::owning(this);
+    const PlaceholderLookup* lookup =
+        grid && grid->placeholderLookup() ? &*grid->placeholderLookup() : nullptr;
+    _marker = markerFor(*slide, lookup);
 }
 
 QSizeF SlideListRenderer::measure(bool, bool)
@@ -112,7 +78,8 @@ QSizeF SlideListRenderer::measure(bool, bool)
 QQuickItem* SlideListRenderer::createDragView()
 {
     const qreal inset = this->inset();
-    return SlideDragImage::frameFor(size() - QSizeF(2 * inset, 2 * inset), _thumbSource);
+    return SlideDragImage::frameFor(SlideListRenderer::staticMetaObject.className(),
+                                    size() - QSizeF(2 * inset, 2 * inset), thumbSource());
 }
 
 void SlideListRenderer::onDragStart()
@@ -138,7 +105,7 @@ void SlideListRenderer::followGrid()
 
 void SlideListRenderer::onViewMade()
 {
-    takeNoTouches(view());
+    ASlideTileRenderer::onViewMade();
     // A tile that the grid made before it stood in the grid learns its size only now.
     followGrid();
 }

@@ -5,7 +5,7 @@
 #include "core/Units.h"
 #include "ui/common/DragFormats.h"
 #include "ui/common/TextFormats.h"
-#include "ui/editor/SlideDragPicture.h"
+#include "ui/editor/SlideDragImage.h"
 #include "ui/kit/ViewItem.h"
 #include "ui/theme/ThemeImages.h"
 
@@ -140,12 +140,13 @@ void SlideMenuRenderer::thumbLoaded()
 QQuickItem* SlideMenuRenderer::createDragView()
 {
     const std::optional<SlideModel> dragged = slide();
-    return SlideDragPicture::create(this, dragged ? dragged->thumb : std::nullopt);
+    return SlideDragImage::menuFrameFor(SlideMenuRenderer::staticMetaObject.className(),
+                                        dragged ? dragged->thumb : std::nullopt);
 }
 
 void SlideMenuRenderer::onDragStart()
 {
-    setOpacity(SlideDragPicture::OPACITY);
+    setOpacity(SlideDragImage::OPACITY);
 }
 
 void SlideMenuRenderer::onDragComplete(bool dropped)

@@ -333,8 +333,10 @@ void AWebViewPopUp::onKeyDown(KeyEvent& event)
         return;
     trace(QString("Viewer key %1").arg(event.key()));
     const int key = event.key();
-    // A page that has the keyboard hears the arrows itself.
-    const bool pageHasKeys = _webView && _webView->hasActiveFocus();
+    // A page that has the keyboard hears the arrows itself. The keyboard lies with the engine's own item
+    // inside the web view, as after a click in the page.
+    const QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+    const bool pageHasKeys = _webView && focused && (focused == _webView || _webView->isAncestorOf(focused));
     if (Environment::isDesktop() && _webView && !pageHasKeys) {
         if (key == Qt::Key_Left)
             _webView->callJs("qyv.onLeftKey");

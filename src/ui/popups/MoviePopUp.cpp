@@ -2,7 +2,6 @@
 
 #include "core/Cache.h"
 #include "core/Environment.h"
-#include "core/Tracker.h"
 #include "ui/webview/PageFiles.h"
 #include "ui/webview/PresentationPageBuilder.h"
 
@@ -15,21 +14,8 @@ MoviePopUp* MoviePopUp::show(const Media& movie)
 }
 
 MoviePopUp::MoviePopUp(QQuickItem* parent)
-    : AWebViewPopUp(parent)
-    , _page(new TemplatePage(this))
-{
-    connect(_page, &TemplatePage::finished, this, [this] {
-        hideLoadingIndicator();
-        invalidateData();
-    });
-    connect(_page, &TemplatePage::failed, this, [this] { endWithContentError(); });
-}
-
-std::optional<QString> MoviePopUp::getRestoredContentId()
-{
-    const QString id = contentId();
-    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
-}
+    : ATemplatePagePopUp(parent)
+{}
 
 WebView* MoviePopUp::createWebView()
 {
@@ -39,8 +25,7 @@ WebView* MoviePopUp::createWebView()
 void MoviePopUp::setMovie(const Media& movie)
 {
     _movie = movie;
-    _page->clear();
-    _loaded = false;
+    resetPage();
     invalidateData();
 }
 
@@ -61,14 +46,7 @@ void MoviePopUp::commitData()
     const ContentPtr content = Content::withId(contentId());
     describeContent(content, content && content->share);
     header()->setPrintable(false);
-    if (_loaded)
-        return;
-    if (const std::optional<QUrl> page = _page->pageUrl()) {
-        _loaded = true;
-        webView()->setUrl(*page);
-        return;
-    }
-    if (_page->isRunning())
+    if (loaded() || loadBuiltPage() || page()->isRunning())
         return;
     const std::optional<QString> wrapper = Cache::getFileByResKey(WRAPPER_KEY);
     if (!wrapper) {
@@ -77,7 +55,7 @@ void MoviePopUp::commitData()
     }
     showLoadingIndicator();
     const std::optional<QString> key = resource();
-    _page->build(*wrapper, [key](const QString& text) -> std::optional<QString> {
+    page()->build(*wrapper, [key](const QString& text) -> std::optional<QString> {
         const std::optional<QString> media =
             key ? Cache::getFileUrlByResKey(*key, {.nativePath = true, .fallbackToUrl = false})
                 : std::nullopt;
@@ -87,13 +65,4 @@ void MoviePopUp::commitData()
         page = PageFiles::replaceFirst(page, "__APPVERSION__", TemplatePage::majorVersionToken());
         return PageFiles::replaceFirst(page, "__MOVIEPATH__", PresentationPageBuilder::fileAddress(*media));
     });
-}
-
-void MoviePopUp::onClose()
-{
-    _page->clear();
-    const QString id = contentId();
-    if (!id.isEmpty())
-        Tracker::track(Tracker::Event::ViewEnd, id);
-    AWebViewPopUp::onClose();
 }

@@ -2,7 +2,6 @@
 
 #include "core/Cache.h"
 #include "core/Environment.h"
-#include "core/Tracker.h"
 #include "platform/Trace.h"
 #include "platform/net/NetworkAccessManager.h"
 #include "ui/webview/LocalFileGuard.h"
@@ -28,28 +27,14 @@ PdfJsPopUp* PdfJsPopUp::showUrl(const UrlModel& url)
 }
 
 PdfJsPopUp::PdfJsPopUp(QQuickItem* parent)
-    : AWebViewPopUp(parent)
-    , _page(new TemplatePage(this))
-{
-    connect(_page, &TemplatePage::finished, this, [this] {
-        hideLoadingIndicator();
-        invalidateData();
-    });
-    connect(_page, &TemplatePage::failed, this, [this] { endWithContentError(); });
-}
-
-std::optional<QString> PdfJsPopUp::getRestoredContentId()
-{
-    const QString id = contentId();
-    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
-}
+    : ATemplatePagePopUp(parent)
+{}
 
 void PdfJsPopUp::setDocument(std::variant<PdfModel, UrlModel> document)
 {
     _document = std::move(document);
-    _page->clear();
+    resetPage();
     _building = false;
-    _loaded = false;
     invalidateData();
 }
 
@@ -68,7 +53,7 @@ void PdfJsPopUp::commitData()
     describeContent(content, content && content->share);
     header()->setPrintable(false);
     header()->setPdfMode(true);
-    if (_loaded)
+    if (loaded())
         return;
 
     if (!Environment::isMac()) {
@@ -91,17 +76,11 @@ void PdfJsPopUp::commitData()
             endWithContentError();
             return;
         }
-        _loaded = true;
-        webView()->setUrl(address);
+        load(address);
         return;
     }
 
-    if (const std::optional<QUrl> page = _page->pageUrl()) {
-        _loaded = true;
-        webView()->setUrl(*page);
-        return;
-    }
-    if (!_building)
+    if (!loadBuiltPage() && !_building)
         buildPage();
 }
 
@@ -149,7 +128,7 @@ void PdfJsPopUp::fillTemplate(const QString& wrapper, const QString& pdfPath)
     const QString pdfName = QFileInfo(pdfPath).fileName();
     const QString workerName = QFileInfo(*worker).fileName();
     const QString viewerName = QFileInfo(*viewer).fileName();
-    _page->build(wrapper, [pdfName, workerName, viewerName](const QString& text) -> std::optional<QString> {
+    page()->build(wrapper, [pdfName, workerName, viewerName](const QString& text) -> std::optional<QString> {
         QString page = PageFiles::replaceFirst(text, "__PDFPATH__", pdfName);
         page = PageFiles::replaceFirst(page, "__PDFWORKER__", workerName);
         return PageFiles::replaceFirst(page, "__PDFVIEWER__", viewerName);
@@ -163,9 +142,5 @@ void PdfJsPopUp::onClose()
         _download->deleteLater();
         _download = nullptr;
     }
-    _page->clear();
-    const QString id = contentId();
-    if (!id.isEmpty())
-        Tracker::track(Tracker::Event::ViewEnd, id);
-    AWebViewPopUp::onClose();
+    ATemplatePagePopUp::onClose();
 }

@@ -2,15 +2,14 @@
 
 #include "models/SourceModel.h"
 #include "platform/net/FileDownload.h"
-#include "ui/popups/AWebViewPopUp.h"
-#include "ui/webview/TemplatePage.h"
+#include "ui/popups/ATemplatePagePopUp.h"
 
 #include <variant>
 
 /// The PDF viewer of desktops. Windows gives the web view the PDF file, or the address of a remote PDF,
 /// and its engine shows it. Macs build a page of the server's PDF template, which shows the PDF with the
 /// server's PDF scripts; a remote PDF is first downloaded as "pdftmp.pdf" into the user folder.
-class PdfJsPopUp : public AWebViewPopUp
+class PdfJsPopUp : public ATemplatePagePopUp
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,26 +25,19 @@ public:
     static PdfJsPopUp* showLocal(const PdfModel& pdf);
     static PdfJsPopUp* showUrl(const UrlModel& url);
 
-    /// The built page, while it is there.
-    std::optional<QUrl> pageUrl() const { return _page->pageUrl(); }
-
-    std::optional<QString> getRestoredContentId() override;
-
 protected:
     explicit PdfJsPopUp(QQuickItem* parent = nullptr);
 
     void commitData() override;
     void onClose() override;
+    QString contentId() const override;
 
 private:
     void setDocument(std::variant<PdfModel, UrlModel> document);
-    QString contentId() const;
     void buildPage();
     void fillTemplate(const QString& wrapper, const QString& pdfPath);
 
     std::optional<std::variant<PdfModel, UrlModel>> _document;
-    TemplatePage* _page;
     FileDownload* _download = nullptr;
     bool _building = false;
-    bool _loaded = false;
 };

@@ -41,16 +41,10 @@ void PresentationPopUp::setLaunchPageIndex(int index)
 }
 
 PresentationPopUp::PresentationPopUp(QQuickItem* parent)
-    : AWebViewPopUp(parent)
-    , _builder(new PresentationPageBuilder(this))
+    : APresentationPagePopUp(parent)
     , _trackingGroup(QString::number(QDateTime::currentMSecsSinceEpoch()))
     , _fx(FxListScreen::FX_SLIDE)
 {
-    connect(_builder, &PresentationPageBuilder::finished, this, [this] {
-        hideLoadingIndicator();
-        invalidateData();
-    });
-    connect(_builder, &PresentationPageBuilder::failed, this, [this] { endWithContentError(); });
     // A slide kept for a reopen that never comes must not open the next presentation, perhaps another
     // user's, at that slide.
     static bool listening = false;
@@ -65,13 +59,12 @@ void PresentationPopUp::setPresentation(const PresentationModel& presentation)
 {
     _presentation = presentation;
     _content = Content::withId(presentation.contentId);
-    _pageLoaded = false;
     // Taken, so that it is not left behind for another presentation when this one fails to open.
     _launchIndex = launchPageIndex();
     setLaunchPageIndex(-1);
     // At once: the files are read while the viewer makes its page and its tool bar.
-    _builder->start({presentation.slides, presentation.replacements,
-                     _launchIndex > -1 ? std::optional<int>(_launchIndex) : std::nullopt, false});
+    buildPage({presentation.slides, presentation.replacements,
+               _launchIndex > -1 ? std::optional<int>(_launchIndex) : std::nullopt, false});
     invalidateData();
 }
 
@@ -94,11 +87,6 @@ std::optional<QString> PresentationPopUp::getRestoredContentId()
     return _presentation->contentId;
 }
 
-WebView* PresentationPopUp::createWebView()
-{
-    return new WebView(WebView::Options{Qt::black, true, false, false});
-}
-
 WebViewPopUpHeader* PresentationPopUp::createHeader()
 {
     auto* bar = new PresentationPopUpHeader;
@@ -116,12 +104,6 @@ WebViewPopUpHeader* PresentationPopUp::createHeader()
     return bar;
 }
 
-void PresentationPopUp::initialize()
-{
-    showLoadingIndicator();
-    AWebViewPopUp::initialize();
-}
-
 void PresentationPopUp::commitData()
 {
     PresentationPopUpHeader* bar = presentationHeader();
@@ -132,20 +114,14 @@ void PresentationPopUp::commitData()
         return;
     describeContent(_content, _content && _content->share);
     bar->setPrintable(_content && _content->share);
-    if (_builder->pagePath() && !_pageLoaded)
+    if (pageBuilt() && !pageLoaded())
         load();
 }
 
 void PresentationPopUp::load()
 {
-    const std::optional<QUrl> page = _builder->pageUrl();
-    if (!page) {
-        endWithContentError();
+    if (!loadPage())
         return;
-    }
-    _pageLoaded = true;
-    if (WebView* view = webView())
-        view->setUrl(*page);
     if (!isCustom() && !_presentation->slides.isEmpty())
         trackSlide(0);
     if (_launchIndex > -1)
@@ -154,7 +130,7 @@ void PresentationPopUp::load()
 
 void PresentationPopUp::handleCallback(const QString& function, const QString& parameter)
 {
-    AWebViewPopUp::handleCallback(function, parameter);
+    APresentationPagePopUp::handleCallback(function, parameter);
     if (function == "setpageindex") {
         bool number = false;
         int index = parameter.toInt(&number);
@@ -174,7 +150,7 @@ void PresentationPopUp::handleCallback(const QString& function, const QString& p
 
 void PresentationPopUp::onDelegatedKeyboardKey(int keyCode)
 {
-    AWebViewPopUp::onDelegatedKeyboardKey(keyCode);
+    APresentationPagePopUp::onDelegatedKeyboardKey(keyCode);
     const PresentationPopUpHeader* bar = presentationHeader();
     if (!bar || !_presentation)
         return;
@@ -205,12 +181,12 @@ void PresentationPopUp::onWebViewCrash(bool reloading)
     _remoteToken.reset();
     if (WebViewPopUpHeader* bar = header())
         bar->setRemoteActive(false);
-    AWebViewPopUp::onWebViewCrash(reloading);
+    APresentationPagePopUp::onWebViewCrash(reloading);
 }
 
 void PresentationPopUp::onHideMenuComplete()
 {
-    AWebViewPopUp::onHideMenuComplete();
+    APresentationPagePopUp::onHideMenuComplete();
     if (WebView* page = webView())
         page->callJs("qyv.setPresentationSettings", settings(), !Environment::isIos());
 }
@@ -240,20 +216,20 @@ void PresentationPopUp::onWebViewPopUpHeaderEvent(WebViewPopUpHeader::Event even
         print();
         return;
     default:
-        AWebViewPopUp::onWebViewPopUpHeaderEvent(event, value);
+        APresentationPagePopUp::onWebViewPopUpHeaderEvent(event, value);
     }
 }
 
 void PresentationPopUp::onClose()
 {
     _location.stop();
-    _builder->cancel();
+    dropPage();
     for (const QMetaObject::Connection& connection : std::as_const(_remoteAnswer))
         disconnect(connection);
     _remoteAnswer.clear();
     if (_presentation && !isCustom())
         Tracker::track(Tracker::Event::ViewEnd, _presentation->contentId, _trackingGroup);
-    AWebViewPopUp::onClose();
+    APresentationPagePopUp::onClose();
 }
 
 void PresentationPopUp::trackSlide(int index)

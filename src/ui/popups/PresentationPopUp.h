@@ -1,15 +1,14 @@
 #pragma once
 
 #include "models/PresentationModel.h"
-#include "ui/popups/AWebViewPopUp.h"
+#include "ui/popups/APresentationPagePopUp.h"
 #include "ui/popups/PresentationPopUpHeader.h"
-#include "ui/webview/PresentationPageBuilder.h"
 
 /// Shows an HTML presentation full screen and drives its page: builds the page of its slides, tells it
 /// the slide to show and the settings of autoplay, shuffle and the transition effect, tracks the slides
 /// viewed, and follows the page's reports of the slide it shows, of links and of the remote control. A
 /// presentation displaced by another viewer opens again at the slide it showed.
-class PresentationPopUp : public AWebViewPopUp
+class PresentationPopUp : public APresentationPagePopUp
 {
     Q_OBJECT
     QML_ELEMENT
@@ -34,17 +33,12 @@ public:
     /// The settings that the page gets when the tool bar has gone: "autoPlayDelay", "shuffle", "fx".
     QVariantMap settings() const;
     PresentationPopUpHeader* presentationHeader() const;
-    /// The page that was built, while it is there.
-    std::optional<QUrl> pageUrl() const { return _builder->pageUrl(); }
-
     std::optional<QString> getRestoredContentId() override;
 
 protected:
     explicit PresentationPopUp(QQuickItem* parent = nullptr);
 
-    WebView* createWebView() override;
     WebViewPopUpHeader* createHeader() override;
-    void initialize() override;
     void commitData() override;
     void handleCallback(const QString& function, const QString& parameter) override;
     void onDelegatedKeyboardKey(int keyCode) override;
@@ -65,8 +59,6 @@ private:
 
     std::optional<PresentationModel> _presentation;
     ContentPtr _content;
-    PresentationPageBuilder* _builder;
-    bool _pageLoaded = false;
     /// The launch slide that this viewer took, -1 for none.
     int _launchIndex = -1;
     QString _trackingGroup;

@@ -14,7 +14,9 @@
 
 #include <QQuickWindow>
 
+#include <array>
 #include <bit>
+#include <functional>
 
 namespace {
 
@@ -23,6 +25,58 @@ constexpr auto URI = "Kestrova.Popups";
 Padding2 barPadding()
 {
     return Padding2(Padding(8, 8, 8, 8, 8, 8), Padding(8, 8, 8, 8, 12, 12));
+}
+
+/// How one button of the row looks; a toggle shows its selected pictures while it is on.
+struct ButtonFace
+{
+    WebViewPopUpHeader::Button button;
+    const char* objectName;
+    bool toggles;
+    const char* upIcon;
+    const char* downIcon;
+    const char* selectedUpIcon = nullptr;
+    const char* selectedDownIcon = nullptr;
+};
+
+using Bar = WebViewPopUpHeader;
+
+/// The row, left to right; the slider and its label stand between autoplay and shuffle.
+constexpr std::array BUTTON_FACES{
+    ButtonFace{Bar::Back, "backButton", false, "popup_icon_back_up", "popup_icon_back_down"},
+    ButtonFace{Bar::Forward, "forwardButton", false, "popup_icon_forward_up", "popup_icon_forward_down"},
+    ButtonFace{Bar::Link, "uriButton", false, "popup_icon_uri_up", "popup_icon_uri_down"},
+    ButtonFace{Bar::FullScreen, "fullScreenButton", true, "popup_icon_full_screen_up",
+               "popup_icon_full_screen_down", "popup_icon_normal_screen_up", "popup_icon_normal_screen_down"},
+    ButtonFace{Bar::AutoPlay, "autoPlayButton", true, "popup_icon_auto_play_up", "popup_icon_auto_play_down",
+               "popup_icon_auto_play_pause_up", "popup_icon_auto_play_pause_down"},
+    ButtonFace{Bar::Shuffle, "shuffleButton", true, "popup_icon_shuffle_off_up",
+               "popup_icon_shuffle_off_down", "popup_icon_shuffle_on_up", "popup_icon_shuffle_on_down"},
+    ButtonFace{Bar::Fx, "fxButton", true, "popup_icon_fx_up", "popup_icon_fx_down", "popup_icon_fx_down",
+               "popup_icon_fx_up"},
+    ButtonFace{Bar::Share, "shareButton", true, "popup_icon_share_up", "popup_icon_share_down",
+               "popup_icon_share_down", "popup_icon_share_up"},
+    ButtonFace{Bar::Remote, "remoteButton", true, "popup_icon_remote_off_up", "popup_icon_remote_off_down",
+               "popup_icon_remote_on_up", "popup_icon_remote_on_down"},
+    ButtonFace{Bar::Print, "printButton", false, "popup_icon_print_up", "popup_icon_print_down"},
+    ButtonFace{Bar::Save, "saveButton", false, "popup_icon_save_up", "popup_icon_save_down"},
+    // Its pictures are the bar's own, since the editor's bar discards instead.
+    ButtonFace{Bar::Close, "closeButton", false, nullptr, nullptr},
+};
+
+/// The first item below `root` that `matches`, through the item tree, where the row's repeated buttons
+/// lie: they are no object children of the view.
+QQuickItem* findPart(QQuickItem* root, const std::function<bool(const QQuickItem*)>& matches)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem* child : root->childItems()) {
+        if (matches(child))
+            return child;
+        if (QQuickItem* found = findPart(child, matches))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -133,13 +187,8 @@ QQuickItem* WebViewPopUpHeader::printButtonInstance() const
 
 QQuickItem* WebViewPopUpHeader::buttonInstance(Button button) const
 {
-    if (!view())
-        return nullptr;
-    for (auto* item : view()->findChildren<QQuickItem*>()) {
-        if (item->property("button").toInt() == button)
-            return item;
-    }
-    return nullptr;
+    return findPart(view(),
+                    [button](const QQuickItem* item) { return item->property("button").toInt() == button; });
 }
 
 QString WebViewPopUpHeader::shownTitle() const
@@ -222,12 +271,21 @@ qreal WebViewPopUpHeader::gap() const
 
 qreal WebViewPopUpHeader::sliderLabelWidth() const
 {
-    return dip(64);
+    return dip(SLIDER_LABEL_WIDTH);
 }
 
-qreal WebViewPopUpHeader::sliderShare() const
+qreal WebViewPopUpHeader::sliderWidthFor(qreal barWidth, qreal titleWidth, int buttons, qreal buttonWidth)
 {
-    return Environment::isPhone() ? 1 : 0.5;
+    const Padding2 padding = barPadding();
+    // The row holds the buttons and the seconds label, each followed by a gap, besides the slider.
+    const qreal free = barWidth - padding.left() - padding.right() - titleRoomFor(barWidth, titleWidth)
+                       - buttons * (buttonWidth + padding.hgap()) - dip(SLIDER_LABEL_WIDTH) - padding.hgap();
+    return std::max<qreal>(0, free) * (Environment::isPhone() ? 1 : 0.5);
+}
+
+qreal WebViewPopUpHeader::titleRoomFor(qreal barWidth, qreal titleWidth)
+{
+    return titleWidth > 0 ? std::min(titleWidth, barWidth * TITLE_SHARE_LIMIT) + barPadding().hgap() : 0;
 }
 
 void WebViewPopUpHeader::press(int button)
@@ -320,6 +378,37 @@ QString WebViewPopUpHeader::accessibleName(int button) const
     return Resource::string(button == Close ? closeNameKey() : keys.value(button));
 }
 
+QVariantList WebViewPopUpHeader::leadingButtons() const
+{
+    return buttonFaces(Back, Shuffle);
+}
+
+QVariantList WebViewPopUpHeader::trailingButtons() const
+{
+    return buttonFaces(Shuffle, Slider);
+}
+
+QVariantList WebViewPopUpHeader::buttonFaces(Button first, Button end) const
+{
+    QVariantList faces;
+    for (const ButtonFace& face : BUTTON_FACES) {
+        if (face.button < first || face.button >= end)
+            continue;
+        const QString up = face.button == Close ? closeUpIcon() : face.upIcon;
+        const QString down = face.button == Close ? closeDownIcon() : face.downIcon;
+        faces.append(QVariantMap{
+            {"button", int(face.button)},
+            {"objectName", face.objectName},
+            {"toggles", face.toggles},
+            {"upIcon", up},
+            {"downIcon", down},
+            {"selectedUpIcon", face.selectedUpIcon ? QString(face.selectedUpIcon) : up},
+            {"selectedDownIcon", face.selectedDownIcon ? QString(face.selectedDownIcon) : down},
+        });
+    }
+    return faces;
+}
+
 const PresentationModel* WebViewPopUpHeader::presentation() const
 {
     return _content ? _content->dataAs<PresentationModel>() : nullptr;
@@ -361,6 +450,30 @@ void WebViewPopUpHeader::redraw()
     _buttons = buttons;
     invalidateSize();
     emit drawn();
+}
+
+void WebViewPopUpHeader::onReachedStage()
+{
+    AutoSizingControl::onReachedStage();
+    // The title's text and style decide its room, which the view does not measure itself by.
+    if (QQuickItem* title = view() ? view()->findChild<QQuickItem*>("title") : nullptr)
+        connect(title, &QQuickItem::implicitWidthChanged, this, &WebViewPopUpHeader::invalidateSize);
+}
+
+void WebViewPopUpHeader::layout()
+{
+    const QQuickItem* title = view() ? view()->findChild<QQuickItem*>("title") : nullptr;
+    const QQuickItem* close = buttonInstance(Close);
+    const bool titleShows = title && titleVisible() && !shownTitle().isEmpty();
+    const qreal titleWidth = titleShows ? title->implicitWidth() : 0;
+    const qreal titleRoom = titleRoomFor(width(), titleWidth);
+    const qreal slider =
+        sliderWidthFor(width(), titleWidth, visibleButtonCount(), close ? close->implicitWidth() : 0);
+    if (titleRoom == _titleRoom && slider == _sliderWidth)
+        return;
+    _titleRoom = titleRoom;
+    _sliderWidth = slider;
+    emit laidOut();
 }
 
 void WebViewPopUpHeader::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QRect>
+#include <QVariantList>
 
 class Callout;
 
@@ -27,8 +28,6 @@ class WebViewPopUpHeader : public AutoSizingControl
     Q_PROPERTY(int sliderMinimum READ sliderMinimum NOTIFY drawn)
     Q_PROPERTY(int sliderValue READ sliderValue NOTIFY drawn)
     Q_PROPERTY(int sliderMaximum READ sliderMaximum CONSTANT)
-    /// The buttons that show, the slider not counted.
-    Q_PROPERTY(int visibleButtonCount READ visibleButtonCount NOTIFY drawn)
     Q_PROPERTY(QString closeUpIcon READ closeUpIcon CONSTANT)
     Q_PROPERTY(QString closeDownIcon READ closeDownIcon CONSTANT)
     Q_PROPERTY(QString sliderLabel READ sliderLabel NOTIFY drawn)
@@ -45,10 +44,15 @@ class WebViewPopUpHeader : public AutoSizingControl
     Q_PROPERTY(qreal paddingRight READ paddingRight CONSTANT)
     Q_PROPERTY(qreal gap READ gap CONSTANT)
     Q_PROPERTY(qreal sliderLabelWidth READ sliderLabelWidth CONSTANT)
+    /// The room that the title takes at the left, with its gap; none while it is hidden.
+    Q_PROPERTY(qreal titleRoom READ titleRoom NOTIFY laidOut)
     /// The slider takes all of the row's free width on phones, half of it elsewhere.
-    Q_PROPERTY(qreal sliderShare READ sliderShare CONSTANT)
+    Q_PROPERTY(qreal sliderWidth READ sliderWidth NOTIFY laidOut)
     /// The height below the button row that a subclass fills, such as the slide strip.
     Q_PROPERTY(qreal stripHeight READ stripHeight CONSTANT)
+    /// The row's buttons left of the autoplay slider, then those right of it, as `ButtonFace` records.
+    Q_PROPERTY(QVariantList leadingButtons READ leadingButtons CONSTANT)
+    Q_PROPERTY(QVariantList trailingButtons READ trailingButtons CONSTANT)
 
 public:
     /// The bar's buttons, as flags of `buttons` and `selectedButtons`.
@@ -94,10 +98,15 @@ public:
 
     static constexpr int SLIDER_MINIMUM = 1;
     static constexpr int SLIDER_MAXIMUM = 60;
+    /// The seconds label beside the slider, in design pixels.
+    static constexpr double SLIDER_LABEL_WIDTH = 64;
     /// Only presentations of at most this many slides shuffle and change effects.
     static constexpr int MAX_SLIDES_FOR_FX = 100;
     /// Phones cut longer titles.
     static constexpr int PHONE_TITLE_LENGTH = 20;
+    /// The most of the bar's width that the title takes from the slider's room, so that a long title
+    /// leaves the slider something to slide in.
+    static constexpr double TITLE_SHARE_LIMIT = 0.4;
     static constexpr Clock::Duration FULL_SCREEN_DELAY = std::chrono::milliseconds(250);
     static constexpr Clock::Duration PULSE = std::chrono::milliseconds(1000);
     /// The alpha of the shadow under the bar, at the bar's edge.
@@ -134,12 +143,15 @@ public:
     int sliderMinimum() const { return _sliderMinimum; }
     int sliderValue() const { return _sliderValue; }
     int sliderMaximum() const { return SLIDER_MAXIMUM; }
+    /// The buttons that show, the slider not counted.
     int visibleButtonCount() const;
     /// The close button's pictures; the editor's bar discards instead.
     virtual QString closeUpIcon() const { return "popup_icon_close_up"; }
     virtual QString closeDownIcon() const { return "popup_icon_close_down"; }
     /// The text key of the close button's accessible name.
     virtual QString closeNameKey() const { return "popup_button_close"; }
+    QVariantList leadingButtons() const;
+    QVariantList trailingButtons() const;
     QString sliderLabel() const;
     qreal overlayOpacity() const { return _overlayOpacity; }
     QColor backgroundColor() const;
@@ -153,7 +165,12 @@ public:
     qreal paddingRight() const;
     qreal gap() const;
     qreal sliderLabelWidth() const;
-    qreal sliderShare() const;
+    qreal titleRoom() const { return _titleRoom; }
+    qreal sliderWidth() const { return _sliderWidth; }
+    /// The slider's width in a bar of `barWidth` whose title needs `titleWidth` (0 when hidden) and whose
+    /// `buttons` visible buttons are each `buttonWidth` wide.
+    static qreal sliderWidthFor(qreal barWidth, qreal titleWidth, int buttons, qreal buttonWidth);
+    static qreal titleRoomFor(qreal barWidth, qreal titleWidth);
     virtual qreal stripHeight() const { return 0; }
 
     /// A plain button was pressed.
@@ -171,15 +188,20 @@ signals:
     void reported(WebViewPopUpHeader::Event event, int value);
     void drawn();
     void overlayOpacityChanged();
+    void laidOut();
 
 protected:
     /// The presentation whose slides decide the presentation buttons; none for other contents.
     const PresentationModel* presentation() const;
     /// Works out which buttons show.
     virtual void redraw();
+    void layout() override;
+    void onReachedStage() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    /// Builds the view's records of the row's buttons from `first` up to, not including, `end`.
+    QVariantList buttonFaces(Button first, Button end) const;
     void report(Event event, int value = 0);
     void setSelected(Button button, bool selected);
     bool isSelected(Button button) const { return (_selected & button) != 0; }
@@ -207,6 +229,8 @@ private:
     int _sliderMinimum = SLIDER_MINIMUM;
     int _sliderValue = SLIDER_MINIMUM;
     qreal _overlayOpacity = 0;
+    qreal _titleRoom = 0;
+    qreal _sliderWidth = 0;
     QRect _windowBounds;
     Timer _fullScreenSwitch;
     Tween _pulse;

@@ -3,11 +3,12 @@ import Kestrova.Kit
 import Kestrova.Theme
 import Kestrova.Popups
 
-// A slide's thumbnail in its frame, its number in the corner.
+// A slide's tile: the frame, the thumbnail inside it, the number in the bottom-right corner and the
+// marker, where the tile has one, in the top-left one.
 Item {
     id: view
 
-    required property PresentationPopUpHeaderListRenderer control
+    required property ASlideTileRenderer control
 
     anchors.fill: parent
 
@@ -24,22 +25,32 @@ Item {
         width: Math.max(0, view.width - 2 * view.control.inset)
         height: Math.max(0, view.height - 2 * view.control.inset)
         source: view.control.thumbSource
+        visible: view.control.thumbSource !== ""
     }
 
     Image {
-        objectName: "corner"
+        objectName: "countCorner"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         source: view.control.cornerSource
     }
 
     Label {
-        objectName: "number"
+        objectName: "count"
+        // Light on the tinted corner, where dark would vanish.
         styleName: "presentationPopUpSlideCount"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.rightMargin: view.control.inset
-        anchors.bottomMargin: view.control.inset
+        anchors.rightMargin: view.control.countPadding
+        anchors.bottomMargin: view.control.countPadding
         text: view.control.countText
+    }
+
+    Image {
+        objectName: "marker"
+        x: 0
+        y: 0
+        source: view.control.markerSource
+        visible: String(view.control.markerSource) !== ""
     }
 }

@@ -1,0 +1,50 @@
+#include "ui/popups/ATemplatePagePopUp.h"
+
+#include "core/Tracker.h"
+
+ATemplatePagePopUp::ATemplatePagePopUp(QQuickItem* parent)
+    : AWebViewPopUp(parent)
+    , _page(new TemplatePage(this))
+{
+    connect(_page, &TemplatePage::finished, this, [this] {
+        hideLoadingIndicator();
+        invalidateData();
+    });
+    connect(_page, &TemplatePage::failed, this, [this] { endWithContentError(); });
+}
+
+std::optional<QString> ATemplatePagePopUp::getRestoredContentId()
+{
+    const QString id = contentId();
+    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+}
+
+void ATemplatePagePopUp::resetPage()
+{
+    _page->clear();
+    _loaded = false;
+}
+
+void ATemplatePagePopUp::load(const QUrl& address)
+{
+    _loaded = true;
+    webView()->setUrl(address);
+}
+
+bool ATemplatePagePopUp::loadBuiltPage()
+{
+    const std::optional<QUrl> built = _page->pageUrl();
+    if (!built)
+        return false;
+    load(*built);
+    return true;
+}
+
+void ATemplatePagePopUp::onClose()
+{
+    _page->clear();
+    const QString id = contentId();
+    if (!id.isEmpty())
+        Tracker::track(Tracker::Event::ViewEnd, id);
+    AWebViewPopUp::onClose();
+}
