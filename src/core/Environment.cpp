@@ -287,6 +287,19 @@ std::optional<QString> Environment::language()
     return state().interfaceLanguage;
 }
 
+const LocaleFormat& Environment::localeFormat()
+{
+    // Made again only when the language changes: every row of a list asks.
+    static QString madeFor;
+    static LocaleFormat format{deviceLanguage()};
+    const QString wanted = language().value_or(deviceLanguage());
+    if (wanted != madeFor) {
+        format = LocaleFormat(wanted);
+        madeFor = wanted;
+    }
+    return format;
+}
+
 unsigned Environment::networkState()
 {
     const Runtime* runtime = Runtime::instance();

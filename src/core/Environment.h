@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Config.h"
+#include "platform/system/LocaleFormat.h"
 
 #include <QString>
 
@@ -93,6 +94,8 @@ public:
     /// The active user's language while a user is active (none when that user has none), else the
     /// interface language.
     static std::optional<QString> language();
+    /// Dates and numbers as `language` writes them, the device's language while there is none.
+    static const LocaleFormat& localeFormat();
 
     static unsigned networkState();
     /// The desktop keeps its id in the encrypted local store; mobile devices give a vendor id.

@@ -19,6 +19,7 @@
 #include "ui/theme/ThemeImages.h"
 
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 namespace {
 
@@ -65,7 +66,7 @@ QString accent(const QString& text)
 
 QString dateOf(double timestamp)
 {
-    return LocaleFormat(QString()).dateTime(QDateTime::fromMSecsSinceEpoch(qint64(timestamp)));
+    return Environment::localeFormat().dateTime(QDateTime::fromMSecsSinceEpoch(qint64(timestamp)));
 }
 
 } // namespace
@@ -120,6 +121,14 @@ TEST(ChangeLog, ARowShowsTheTimeThenTheWayToTheContentInTheAccentThenTheNotice)
     // Nothing but the time: an empty second line.
     const ChangeLogEntryModel bare = ChangeLogEntryModel::create(entry("", 4));
     EXPECT_EQ(ChangeLogEntryRenderer::labelOf(bare), dateOf(bare.timestamp) + "<br/>");
+    // The time as the user's language writes it, to the minute.
+    User::activeUser()->language = "de";
+    EXPECT_TRUE(QRegularExpression(R"(^6\. Feb\. 2025, \d\d:00<br/>$)")
+                    .match(ChangeLogEntryRenderer::labelOf(bare))
+                    .hasMatch())
+        << ChangeLogEntryRenderer::labelOf(bare).toStdString();
+    User::activeUser()->language = "en";
+    EXPECT_TRUE(ChangeLogEntryRenderer::labelOf(bare).startsWith("Feb 6, 2025, "));
     // A content that has gone leaves the way there, without a title.
     const ChangeLogEntryModel gone = ChangeLogEntryModel::create(entry("gone", 3, {}, {"folder_sales"}));
     EXPECT_EQ(ChangeLogEntryRenderer::labelOf(gone),

@@ -231,6 +231,32 @@ TEST(GridScreen, AnItemsActionsCloseOnATouchThatBeginsOutsideThemOnly)
     EXPECT_FALSE(tile->isActionsOpen());
 }
 
+TEST(GridScreen, TheItemActionsIconsStandOutOnTheCalloutsColour)
+{
+    ListsStage stage;
+    Environment::config().useShare = true;
+    auto* screen = stage.show<ComplexContentListScreen>("turbines");
+    ASSERT_TRUE(screen);
+    stage.app.scene().click(itemNamed(renderersOf(screen->list()).value(0), "ellipsisButton"));
+    stage.pass(500ms);
+    auto* share = stage.app.scene().find<QQuickItem>("share");
+    ASSERT_TRUE(share);
+    stage.app.scene().keepScreenshot("item-actions-callout");
+    const QImage shown = stage.app.scene().grab();
+    const double ratio = shown.devicePixelRatio();
+    const QRectF box = share->mapRectToScene(QRectF(0, 0, share->width(), share->height()));
+    // The button's left part holds the icon; its corner shows the callout's colour.
+    const QColor ground = shown.pixelColor(int(box.left() * ratio) + 2, int(box.top() * ratio) + 2);
+    double most = 0;
+    for (int y = int(box.top() * ratio); y < int(box.bottom() * ratio); ++y) {
+        for (int x = int(box.left() * ratio); x < int((box.left() + box.height()) * ratio); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            most = std::max(most, std::abs(double(pixel.lightnessF()) - ground.lightnessF()));
+        }
+    }
+    EXPECT_GT(most, 0.4) << "The share icon hardly shows on " << ground.name().toStdString();
+}
+
 TEST(GridScreen, AFolderWithNothingToShowGivesTheFillIn)
 {
     ListsStage stage;

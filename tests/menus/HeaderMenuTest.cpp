@@ -110,6 +110,31 @@ TEST(HeaderMenu, StandsAgainstTheRightEdgeWithEveryHeaderContent)
         EXPECT_EQ(renderer->height(), header.bar->height());
 }
 
+TEST(HeaderMenu, LongLabelsKeepRoomBetweenThemAndFromTheEdge)
+{
+    // German has the longest labels; a 1024 wide desktop the least room.
+    HeaderMenu header([] { User::activeUser()->language = "de"; });
+    QList<QRectF> labels;
+    for (QQuickItem* renderer : renderersOf(header.list)) {
+        const QString label = renderer->property("label").toString();
+        QList<QQuickItem*> items{renderer};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            items.append(item->childItems());
+            if (item->property("text").toString() != label || !item->property("contentWidth").isValid())
+                continue;
+            const double shown = item->property("contentWidth").toDouble();
+            labels.append(
+                item->mapRectToScene(QRectF((item->width() - shown) / 2, 0, shown, item->height())));
+            break;
+        }
+    }
+    ASSERT_EQ(labels.size(), renderersOf(header.list).size());
+    for (int i = 1; i < labels.size(); ++i)
+        EXPECT_GE(labels[i].left() - labels[i - 1].right(), dip(16)) << "after label " << i - 1;
+    EXPECT_LE(labels.last().right(), header.bar->width() - dip(8));
+}
+
 TEST(HeaderMenu, ASecondTapOnTheOpenEntryClosesItsCalloutAndAThirdOpensItAgain)
 {
     HeaderMenu header;

@@ -2,6 +2,7 @@
 
 #include "SignedInStage.h"
 #include "core/Resource.h"
+#include "core/User.h"
 #include "support/Test.h"
 #include "ui/kit/Stage.h"
 
@@ -100,6 +101,36 @@ TEST(NativeMenuBar, EveryChoiceRunsItsCommandThenTellsOfIt)
     menus.stage.app.scene().key(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(exiting.size(), 1);
     EXPECT_EQ(commands.last()[0].toString(), "exit");
+}
+
+TEST(NativeMenuBar, SpeaksTheLanguageOfTheLatestLogin)
+{
+    MenuBar menus;
+    menus.bar->addPresentationMenu();
+    const QList<NativeMenuBar::Menu> english = menus.bar->shownMenus();
+    ASSERT_EQ(english[0].title, "File");
+    // A change of language resets the app; the next login builds the bar again.
+    menus.bar->clear();
+    User::activeUser()->language = "de";
+    menus.bar->create();
+    menus.bar->addPresentationMenu();
+    menus.stage.settle();
+    const QList<NativeMenuBar::Menu> german = menus.bar->shownMenus();
+    ASSERT_EQ(german.size(), 2);
+    EXPECT_EQ(german[0].title, "Datei");
+    EXPECT_EQ(german[1].title, Resource::string("native_menu_presentation", QString("de")));
+    for (int menu = 0; menu < 2; ++menu) {
+        ASSERT_EQ(german[menu].commands.size(), english[menu].commands.size());
+        for (int i = 0; i < german[menu].commands.size(); ++i) {
+            const NativeMenuBar::Command& command = german[menu].commands[i];
+            if (!command.isSeparator()) {
+                EXPECT_NE(command.label, english[menu].commands[i].label) << command.name.toStdString();
+                EXPECT_FALSE(command.label.startsWith("native_menu_")) << command.name.toStdString();
+            }
+        }
+    }
+    // The bar's view shows them too.
+    EXPECT_EQ(itemNamed(menus.bar->barItem(), "menu-0")->property("text").toString(), "Datei");
 }
 
 TEST(NativeMenuBar, KeepsOnePresentationMenuWhileAViewerIsOpen)

@@ -1,5 +1,6 @@
 #include "ui/screens/navigators/CalloutNavigator.h"
 
+#include "core/Content.h"
 #include "core/Resource.h"
 #include "navigators/Library.h"
 #include "support/Test.h"
@@ -104,6 +105,26 @@ TEST(CalloutNavigator, MovesOnToAPickedFolderAndBack)
     EXPECT_EQ(stage.holder->contentHistory().size(), 1);
     ASSERT_FALSE(stage.callout.isNull());
     EXPECT_TRUE(stage.callout->isOpen());
+}
+
+TEST(CalloutNavigator, AnActionThatOpensNoScreenLeavesTheCalloutAsItStood)
+{
+    CalloutStage stage;
+    // Signing out only asks first: no screen of its own.
+    Content::create(QVariantMap{
+        {"id", "quit"}, {"pId", "f2"}, {"title", "quit"}, {"type", "action"}, {"data", "logout"}});
+    stage.open("f2");
+    stage.click("row1");
+    ASSERT_EQ(stage.library.ui.openQuestions.size(), 1);
+    EXPECT_TRUE(stage.library.ui.answerConfirm(false));
+    stage.settle();
+    EXPECT_EQ(stage.holder->header()->title(), "f2");
+    EXPECT_FALSE(stage.holder->header()->isBackButtonVisible());
+    EXPECT_EQ(stage.holder->contentHistory().size(), 1);
+    // The row is not left picked: a second tap asks again.
+    stage.click("row1");
+    EXPECT_EQ(stage.library.ui.openQuestions.size(), 1);
+    EXPECT_EQ(stage.holder->header()->title(), "f2");
 }
 
 TEST(CalloutNavigator, AViewerContentAndAPageLeaveTheCallout)

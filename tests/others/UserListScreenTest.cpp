@@ -106,6 +106,50 @@ TEST(UserListScreen, TheSwitchesAreStoredAtOnce)
     EXPECT_FALSE(storedRecord("jonas.keller").value("autoLogin").toBool());
 }
 
+TEST(UserListScreen, EachClickTurnsTheSwitchUnderThePointerAtOnce)
+{
+    struct State
+    {
+        bool autoLogin;
+        bool autoUpdate;
+        bool pinLock;
+        bool operator==(const State&) const = default;
+    };
+    for (const bool inCallout : {true, false}) {
+        SCOPED_TRACE(inCallout ? "in a callout" : "full screen");
+        Settings settings;
+        ASSERT_NE(inCallout ? settings.showInCallout("user") : settings.showFullScreen("user"), nullptr);
+        const auto switchState = [&] {
+            return State{settings.find("autoLoginSwitch")->property("checked").toBool(),
+                         settings.find("autoUpdateSwitch")->property("checked").toBool(),
+                         settings.find("pinLockSwitch")->property("checked").toBool()};
+        };
+        State expected = switchState();
+        ASSERT_EQ(expected.autoLogin, User::activeUser()->autoLogin);
+        // The lock last: a PIN field left short turns it off again.
+        for (const char* name : {"autoLoginSwitch", "autoUpdateSwitch", "autoLoginSwitch", "autoUpdateSwitch",
+                                 "pinLockSwitch"}) {
+            SCOPED_TRACE(name);
+            const QString which(name);
+            (which == "autoLoginSwitch"    ? expected.autoLogin
+             : which == "autoUpdateSwitch" ? expected.autoUpdate
+                                           : expected.pinLock) ^= true;
+            settings.click(which);
+            settings.app.advance(100ms);
+            EXPECT_EQ(switchState(), expected);
+            EXPECT_EQ(User::activeUser()->autoLogin, expected.autoLogin);
+            EXPECT_EQ(User::activeUser()->autoUpdate, expected.autoUpdate);
+        }
+        // Another switch within the lock's moment leaves the focus where the click put it: the PIN field
+        // does not take it a step late.
+        settings.click("autoLoginSwitch");
+        expected.autoLogin ^= true;
+        settings.app.advance(300ms);
+        EXPECT_EQ(switchState(), expected);
+        EXPECT_FALSE(settings.find("pinInput")->hasActiveFocus());
+    }
+}
+
 TEST(UserListScreen, AnEditionWithoutOfflineModeHasNoAutoUpdateRow)
 {
     for (const QString appId : {"com.kestrova", "com.ondrix.velto"}) {

@@ -7,6 +7,7 @@
 #include "platform/device/SimulatedProgressDialog.h"
 #include "platform/device/SimulatedPushService.h"
 #include "platform/device/SimulatedReachability.h"
+#include "platform/runtime/KeyDispatcher.h"
 #include "support/Test.h"
 
 #include <QGuiApplication>
@@ -356,4 +357,42 @@ TEST(SimulatedDevice, RotatingTurnsTheStageWithinTheAllowedAspectRatio)
     tablet->orientation()->setAspectRatio(AspectRatio::Portrait);
     EXPECT_EQ(tablet->orientation()->orientation(), Orientation::RotatedRight);
     EXPECT_LT(tablet->orientation()->stageSize().width(), tablet->orientation()->stageSize().height());
+}
+
+TEST(SimulatedDevice, ControlTTurnsAPhoneOrATabletOnwardAsFarAsTheAspectRatioAllows)
+{
+    const auto press = [](KeyDispatcher& keys, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        KeyEvent event(SimulatedDevice::TURN_KEY, modifiers);
+        return keys.dispatch(event);
+    };
+    const auto tablet = device("android-tablet");
+    KeyDispatcher keys;
+    tablet->listenForTurns(keys);
+    const QSize upright = tablet->orientation()->stageSize();
+    EXPECT_TRUE(press(keys));
+    EXPECT_EQ(tablet->orientation()->orientation(), Orientation::RotatedRight);
+    EXPECT_EQ(tablet->orientation()->stageSize(), upright.transposed());
+    for (const Orientation next : {Orientation::UpsideDown, Orientation::RotatedLeft, Orientation::Upright}) {
+        press(keys);
+        EXPECT_EQ(tablet->orientation()->orientation(), next);
+    }
+    // A plain T is typed, not taken.
+    EXPECT_FALSE(press(keys, Qt::NoModifier));
+    EXPECT_EQ(tablet->orientation()->orientation(), Orientation::Upright);
+
+    // A phone kept in portrait only turns upside down, and back.
+    const auto phone = device("android-phone");
+    KeyDispatcher phoneKeys;
+    phone->listenForTurns(phoneKeys);
+    phone->orientation()->setAspectRatio(AspectRatio::Portrait);
+    press(phoneKeys);
+    EXPECT_EQ(phone->orientation()->orientation(), Orientation::UpsideDown);
+    press(phoneKeys);
+    EXPECT_EQ(phone->orientation()->orientation(), Orientation::Upright);
+
+    // The desktop does not turn: the key is left to the app.
+    const auto desktop = device("desktop");
+    KeyDispatcher desktopKeys;
+    desktop->listenForTurns(desktopKeys);
+    EXPECT_FALSE(press(desktopKeys));
 }

@@ -70,7 +70,7 @@ TEST(ContentListRenderer, DrawsTitleSubtitleAndDateLineByTheContentsKind)
     const QMap<int, AContentListRenderer*> shown = ContentLibrary::renderers(grid);
     ASSERT_EQ(shown.size(), 8);
 
-    const LocaleFormat format{QString()};
+    const LocaleFormat& format = Environment::localeFormat();
     const QString march = format.date(QDateTime::fromSecsSinceEpoch(MARCH_2027));
     const QString epoch = format.date(QDateTime::fromMSecsSinceEpoch(0));
     const struct

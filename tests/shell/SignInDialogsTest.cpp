@@ -238,6 +238,9 @@ TEST(VeltoRegistration, TheEditionAsksForItsCompanyAndShowsTheServersOwnRefusal)
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(app.hasFocus("companyInput"));
     EXPECT_EQ(app.findInTop("newsletterCheckbox"), nullptr) << "No newsletter here";
+    // The pickers' prompt is the edition's text in the dialogs' language.
+    for (const char* picker : {"industryPicker", "salutationPicker"})
+        EXPECT_EQ(app.inTop(picker)->property("displayText").toString(), "Please choose...") << picker;
 
     // Enter on an empty company does nothing; with a company it opens the industry list.
     app.scene->key(Qt::Key_Return);

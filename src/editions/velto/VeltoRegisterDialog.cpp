@@ -13,7 +13,9 @@ VeltoRegisterDialog::VeltoRegisterDialog()
 
 QString VeltoRegisterDialog::pickerPrompt()
 {
-    return QStringLiteral("Bitte w\u00e4hlen...");
+    // The edition's older texts lack the key: they had the German prompt alone.
+    return Resource::string("form_prompt_choose", Environment::overriddenCapabilitiesLanguage(),
+                            QStringLiteral("Bitte w\u00e4hlen..."));
 }
 
 QStringList VeltoRegisterDialog::entries(const QString& key)

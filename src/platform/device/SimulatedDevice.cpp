@@ -7,6 +7,7 @@
 #include "platform/device/SimulatedProgressDialog.h"
 #include "platform/device/SimulatedPushService.h"
 #include "platform/device/SimulatedReachability.h"
+#include "platform/runtime/KeyDispatcher.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -182,3 +183,16 @@ SimulatedDevice::SimulatedDevice(DeviceFacts facts, const Services& services)
     , _pdfViewer(services.pdfViewer)
     , _orientation(services.orientation)
 {}
+
+void SimulatedDevice::listenForTurns(KeyDispatcher& keys)
+{
+    if (!_orientation)
+        return;
+    keys.listen(TURN_KEY_PRIORITY, _orientation, [orientation = _orientation](KeyEvent& event) {
+        if (event.key() != TURN_KEY || event.modifiers() != Qt::ControlModifier || event.isRepeat())
+            return;
+        event.markHandled();
+        event.stop();
+        orientation->turnOnward();
+    });
+}

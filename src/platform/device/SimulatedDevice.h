@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class KeyDispatcher;
 class SimulatedLocalNotifications;
 class SimulatedOrientation;
 class SimulatedPdfViewer;
@@ -21,6 +22,9 @@ class SimulatedDevice : public DeviceProfile
 
 public:
     static constexpr QSize DISPLAY{1280, 800};
+    /// Control+T turns a phone or a tablet a quarter to the right, before any other listener hears it.
+    static constexpr Qt::Key TURN_KEY = Qt::Key_T;
+    static constexpr int TURN_KEY_PRIORITY = 1000;
     /// The first is the default.
     static QStringList names();
     /// None for a name not in `names`. `storageFolder` is the application-storage folder.
@@ -34,6 +38,9 @@ public:
     SimulatedPrintService* simulatedPrint() const { return _print; }
     SimulatedPdfViewer* simulatedPdfViewer() const { return _pdfViewer; }
     SimulatedOrientation* simulatedOrientation() const { return _orientation; }
+
+    /// Lets the person at the desktop turn the device by `TURN_KEY`; a device that does not turn ignores it.
+    void listenForTurns(KeyDispatcher& keys);
 
 private:
     struct Services;

@@ -1,5 +1,8 @@
 #include "platform/device/SimulatedOrientation.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool isQuarterTurn(Orientation orientation)
@@ -35,6 +38,21 @@ bool SimulatedOrientation::rotate(Orientation orientation)
     if (orientation != _orientation)
         turn(orientation);
     return true;
+}
+
+bool SimulatedOrientation::turnOnward()
+{
+    // Clockwise, as seen from the front.
+    static constexpr Orientation ONWARD[] = {Orientation::Upright, Orientation::RotatedRight,
+                                             Orientation::UpsideDown, Orientation::RotatedLeft};
+    const auto at = std::ranges::find(ONWARD, _orientation) - std::begin(ONWARD);
+    for (int step = 1; step < 4; ++step) {
+        if (const Orientation next = ONWARD[(at + step) % 4]; allows(next)) {
+            turn(next);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SimulatedOrientation::allows(Orientation orientation) const

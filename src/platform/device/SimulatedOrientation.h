@@ -19,6 +19,9 @@ public:
 
     /// False when the aspect ratio does not allow it; nothing changes then.
     bool rotate(Orientation orientation);
+    /// A quarter turn to the right, or further to the next way that the aspect ratio allows: what a
+    /// person holding the device does. False when no other way is allowed.
+    bool turnOnward();
 
 private:
     bool allows(Orientation orientation) const;

@@ -1,5 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
+#include "platform/device/SimulatedDevice.h"
+
 #include <stdexcept>
 
 namespace {
@@ -19,6 +21,8 @@ Runtime::Runtime(AppDescriptor descriptor, QString appFolder, std::unique_ptr<De
         throw std::invalid_argument("A runtime needs a device");
     current = this;
     _keys.setAliases(_device->facts().keyAliases);
+    if (auto* simulated = qobject_cast<SimulatedDevice*>(_device.get()))
+        simulated->listenForTurns(_keys);
 }
 
 Runtime::~Runtime()

@@ -1,5 +1,7 @@
 #include "platform/system/LocaleFormat.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -11,14 +13,34 @@ QLocale localeOf(const QString& language)
     return QLocale(QString(language).replace('-', '_'));
 }
 
+/// The language's long date without the weekday and with the month's short name: between the short
+/// style's bare digits and the long one's full words.
+QString mediumDatePattern(const QLocale& locale)
+{
+    static const QRegularExpression weekday(R"([,\s]*dddd[,.]?\s*)");
+    QString pattern = locale.dateFormat(QLocale::LongFormat);
+    pattern.replace(weekday, " ");
+    pattern.replace("MMMM", "MMM");
+    return pattern.trimmed();
+}
+
+QString shortTimePattern(const QLocale& locale)
+{
+    // Some locales' short style still carries seconds.
+    static const QRegularExpression seconds(R"([:.]ss?)");
+    return locale.timeFormat(QLocale::ShortFormat).remove(seconds);
+}
+
 } // namespace
 
 LocaleFormat::LocaleFormat(const QString& language)
-    : _locale(localeOf(language))
+    : LocaleFormat(localeOf(language))
 {}
 
 LocaleFormat::LocaleFormat(const QLocale& locale)
     : _locale(locale)
+    , _datePattern(mediumDatePattern(locale))
+    , _timePattern(shortTimePattern(locale))
 {}
 
 LocaleFormat LocaleFormat::plain()
@@ -30,12 +52,13 @@ LocaleFormat LocaleFormat::plain()
 
 QString LocaleFormat::date(const QDateTime& time) const
 {
-    return _locale.toString(time.toLocalTime().date(), QLocale::ShortFormat);
+    return _locale.toString(time.toLocalTime().date(), _datePattern);
 }
 
 QString LocaleFormat::dateTime(const QDateTime& time) const
 {
-    return _locale.toString(time.toLocalTime(), QLocale::ShortFormat);
+    const QDateTime local = time.toLocalTime();
+    return _locale.toString(local.date(), _datePattern) + ", " + _locale.toString(local.time(), _timePattern);
 }
 
 QString LocaleFormat::number(double value, int decimals) const
@@ -49,5 +72,6 @@ QString LocaleFormat::number(double value, int decimals) const
 
 QString LocaleFormat::megabytes(qint64 bytes) const
 {
-    return number(double(bytes) / 1'000'000, 1);
+    const double megabytes = double(bytes) / 1'000'000;
+    return number(megabytes, std::abs(megabytes) < 100 ? 1 : 0);
 }

@@ -13,17 +13,21 @@ public:
     /// A point before the decimals and no grouping, whatever the language.
     static LocaleFormat plain();
 
-    /// In the short date style, in local time.
+    /// The day, the month's short name and the year in the language's order, in local time: "5 Mar 2024",
+    /// "5. März 2024", "Mar 5, 2024".
     QString date(const QDateTime& time) const;
-    /// In the short date and time styles, in local time.
+    /// That date and the short time style, without seconds: "5. März 2024, 14:07".
     QString dateTime(const QDateTime& time) const;
     /// Rounded to at most `decimals` fractional digits, without trailing zeros.
     QString number(double value, int decimals) const;
-    /// Megabytes of 1,000,000 bytes, with at most one fractional digit: 1260000 bytes read "1.3".
+    /// Megabytes of 1,000,000 bytes, with at most one fractional digit: 1260000 bytes read "1.3". From
+    /// 100 megabytes on a tenth tells nothing, and the figure is whole: "59,787".
     QString megabytes(qint64 bytes) const;
 
 private:
     explicit LocaleFormat(const QLocale& locale);
 
     QLocale _locale;
+    QString _datePattern;
+    QString _timePattern;
 };

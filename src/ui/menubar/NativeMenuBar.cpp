@@ -81,6 +81,7 @@ void NativeMenuBar::create()
     clear();
     _root = Environment::isMac() ? RootKind::Application : RootKind::Window;
     buildMenusOnce();
+    relabel();
     _rootMenus = {FILE_MENU};
     if (!_listening) {
         _listening = true;
@@ -139,24 +140,38 @@ bool NativeMenuBar::hasPresentationMenu() const
 
 void NativeMenuBar::buildMenusOnce()
 {
-    // Built once a run: the labels keep the language of the first login.
+    // The menus are built once a run; their labels are read again at every login (see `relabel`).
     if (!_fileMenu) {
         const auto command = [](const QString& name, const QString& key) {
             return Command{name, Resource::string(labelKey(name)), key};
         };
         _fileMenu =
             Menu{FILE_MENU,
-                 Resource::string("native_menu_file"),
+                 Resource::string(labelKey(FILE_MENU)),
                  {command(CMD_EDITOR, "N"), Command{}, command(CMD_UPDATE, "U"), command(CMD_RESET, "R"),
                   Command{}, command(CMD_LOGOUT, "l"), command(CMD_EXIT, Environment::isMac() ? "Q" : "X")}};
     }
     if (!_presentationMenu) {
         _presentationMenu = Menu{
             PRESENTATION_MENU,
-            Resource::string("native_menu_presentation"),
+            Resource::string(labelKey(PRESENTATION_MENU)),
             {Command{
-                 CMD_TOGGLE_PRESENTATION_MENU, Resource::string("native_menu_toggle_presentation_menu"), {}},
-             Command{CMD_CLOSE_PRESENTATION, Resource::string("native_menu_close_presentation"), {}}}};
+                 CMD_TOGGLE_PRESENTATION_MENU, Resource::string(labelKey(CMD_TOGGLE_PRESENTATION_MENU)), {}},
+             Command{CMD_CLOSE_PRESENTATION, Resource::string(labelKey(CMD_CLOSE_PRESENTATION)), {}}}};
+    }
+}
+
+void NativeMenuBar::relabel()
+{
+    // A change of language resets the app and signs in again: the texts are then those of the new one.
+    for (std::optional<Menu>* menu : {&_fileMenu, &_presentationMenu}) {
+        if (!*menu)
+            continue;
+        (*menu)->title = Resource::string(labelKey((*menu)->name));
+        for (Command& command : (*menu)->commands) {
+            if (!command.isSeparator())
+                command.label = Resource::string(labelKey(command.name));
+        }
     }
 }
 

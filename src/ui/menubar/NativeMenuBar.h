@@ -131,6 +131,8 @@ private:
     };
 
     void buildMenusOnce();
+    /// Reads every title and label again, in the current language.
+    void relabel();
     void showBar(bool show);
     void changed();
     void onKey(KeyEvent& event);

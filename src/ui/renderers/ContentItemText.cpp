@@ -1,6 +1,7 @@
 #include "ui/renderers/ContentItemText.h"
 
 #include "core/Content.h"
+#include "core/Environment.h"
 #include "core/Units.h"
 #include "platform/system/LocaleFormat.h"
 
@@ -41,8 +42,7 @@ QString font(const QString& text, double size, quint32 color)
 
 const LocaleFormat& dates()
 {
-    static const LocaleFormat format{QString()};
-    return format;
+    return Environment::localeFormat();
 }
 
 std::pair<std::optional<QString>, std::optional<QString>> dateAndType(const Content& content)

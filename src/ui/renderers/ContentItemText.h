@@ -22,7 +22,7 @@ QString cut(const QString& text, int maxLength);
 /// `text` escaped in a font tag of that size and colour ("#" and lower-case hexadecimal digits).
 QString font(const QString& text, double size, quint32 color);
 
-/// Dates in the device's language, as the user reads them everywhere else on it.
+/// Dates in the app's language, as the rest of its texts.
 const LocaleFormat& dates();
 
 /// The date of a content's payload as `dates` writes it, and the payload's type word ("pptx", "pdf",

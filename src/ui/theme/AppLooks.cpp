@@ -120,7 +120,8 @@ void Theme::setStyleLooks()
          "header_menu_button_up",
          "header_menu_button_down",
          2,
-         2,
+         // Room at either side, so that long labels (German ones) do not run into their neighbours.
+         12,
          2,
          {144, 100},
          0,

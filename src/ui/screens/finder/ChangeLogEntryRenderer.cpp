@@ -2,9 +2,9 @@
 
 #include "core/Cache.h"
 #include "core/Content.h"
+#include "core/Environment.h"
 #include "core/Resource.h"
 #include "core/Units.h"
-#include "platform/system/LocaleFormat.h"
 #include "ui/common/TextFormats.h"
 #include "ui/controls/RichText.h"
 #include "ui/kit/ViewItem.h"
@@ -85,8 +85,8 @@ QString ChangeLogEntryRenderer::labelOf(const ChangeLogEntryModel& entry)
     const QDateTime time = std::isfinite(entry.timestamp)
                                ? QDateTime::fromMSecsSinceEpoch(qint64(entry.timestamp))
                                : QDateTime();
-    // The dates are written as the device's language writes them.
-    const QString date = time.isValid() ? LocaleFormat(QString()).dateTime(time) : QString();
+    // The dates are written as the app's language writes them.
+    const QString date = time.isValid() ? Environment::localeFormat().dateTime(time) : QString();
     return RichText::translateMarkup(date.toHtmlEscaped() + "<br/>" + text);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/Runtime.h"
 #include "ui/controls/KeyPriorities.h"
 #include "ui/kit/Callout.h"
+#include "ui/screens/base/AListScreen.h"
 #include "ui/screens/base/AScreen.h"
 #include "ui/screens/base/ICalloutScreen.h"
 #include "ui/screens/base/IHeaderActionHandler.h"
@@ -80,7 +81,16 @@ void CalloutNavigator::show()
             closeCallout();
         return;
     }
-    if (AScreen* screen = _navigator->setContent(content, ContentNavigator::Style::Callout, true)) {
+    AScreen* screen = _navigator->setContent(content, ContentNavigator::Style::Callout, true);
+    if (!screen && !_history.isEmpty()) {
+        // An action that opened no screen (it asks a question, say) leaves the callout as it stood, and
+        // its row ready to be picked again.
+        _content = _shown = _history.last();
+        if (auto* list = qobject_cast<AListScreen*>(_navigator->activeContentScreen()))
+            list->removeSelection();
+        return;
+    }
+    if (screen) {
         connect(screen, &AScreen::contentChange, this, &CalloutNavigator::setContent);
         if (const auto* sized = dynamic_cast<const ICalloutScreen*>(screen))
             setWidth(sized->preferredWidth());

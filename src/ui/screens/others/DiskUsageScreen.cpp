@@ -1,9 +1,9 @@
 #include "ui/screens/others/DiskUsageScreen.h"
 
 #include "core/Cache.h"
+#include "core/Environment.h"
 #include "core/Resource.h"
 #include "platform/system/FileSystem.h"
-#include "platform/system/LocaleFormat.h"
 #include "ui/theme/Theme.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ DiskUsageScreen::~DiskUsageScreen()
 
 QString DiskUsageScreen::prepBytes(qint64 bytes)
 {
-    return LocaleFormat("i-default").megabytes(bytes);
+    return Environment::localeFormat().megabytes(bytes);
 }
 
 qreal DiskUsageScreen::paddingTop() const

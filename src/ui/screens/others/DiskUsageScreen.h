@@ -32,8 +32,8 @@ public:
     explicit DiskUsageScreen(QQuickItem* parent = nullptr);
     ~DiskUsageScreen() override;
 
-    /// Bytes as the screen writes them: megabytes of 1,000,000 bytes in the system's own way of writing
-    /// numbers, with at most one fractional digit.
+    /// Bytes as the screen writes them: megabytes of 1,000,000 bytes as the app's language writes numbers,
+    /// with at most one fractional digit.
     static QString prepBytes(qint64 bytes);
 
     const QString& label() const { return _label; }

@@ -223,6 +223,8 @@ void UserListScreen::onRemoveUser(int row)
 
 void UserListScreen::onAutoLoginSwitchChange(bool on)
 {
+    // Every switch cancels the PIN field's pending focus, which would else take a later click's place.
+    _pinLockSwitchTimeout.stop();
     User* user = User::activeUser();
     if (!user)
         return;
@@ -234,6 +236,7 @@ void UserListScreen::onAutoLoginSwitchChange(bool on)
 
 void UserListScreen::onAutoUpdateSwitchChange(bool on)
 {
+    _pinLockSwitchTimeout.stop();
     User* user = User::activeUser();
     if (!user)
         return;
