@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,6 +96,9 @@ int UserStates::merge(const QString& username, const QJsonArray& uploaded,
     QJsonObject& state = stateOf(username);
     QJsonObject marks = state["marks"].toObject();
     QJsonArray own = state["own"].toArray();
+    // The save date of each deleted presentation of the user's own, so that a save of it that arrives after
+    // the deletion does not bring it back.
+    QJsonObject gone = state["gone"].toObject();
     int taken = 0;
     for (const QJsonValue item : uploaded) {
         const QString id = idOf(item);
@@ -115,8 +119,14 @@ int UserStates::merge(const QString& username, const QJsonArray& uploaded,
         while (index < own.size() && idOf(own[index]) != id)
             ++index;
         if (truth(item["deleted"])) {
-            if (index < own.size())
+            double last = std::max(savedAt(item), gone[id].toDouble());
+            if (index < own.size()) {
+                last = std::max(last, savedAt(own[index]));
                 own.removeAt(index);
+            }
+            gone[id] = last;
+        } else if (gone.contains(id) && savedAt(item) <= gone[id].toDouble()) {
+            continue;
         } else if (index < own.size() && savedAt(own[index]) > savedAt(item)) {
             // An older save that arrives late, from a request the device had given up on or from another
             // device, does not replace a newer one.
@@ -136,6 +146,7 @@ int UserStates::merge(const QString& username, const QJsonArray& uploaded,
     }
     state["marks"] = marks;
     state["own"] = own;
+    state["gone"] = gone;
     if (taken > 0)
         save(username);
     return taken;

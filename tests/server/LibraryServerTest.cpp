@@ -426,6 +426,14 @@ TEST(LibraryServer, KeepsEachUsersChangesAcrossLoginsAndRestarts)
     EXPECT_TRUE(contentWithId(answer, "3f2a9c").isEmpty());
     EXPECT_EQ(contentWithId(answer, "pdf_gale_sheet")["deleted"].toInt(), 0);
     EXPECT_EQ(contentWithId(answer, "pdf_breeze_sheet")["favorite"].toInt(), 1);
+
+    // A save that arrives after the deletion, from a request the device had given up on, stays deleted; a
+    // save made later than the deletion's version brings the presentation back.
+    EXPECT_EQ(saved("Late upload", 1740000100), "");
+    ASSERT_TRUE(server.stop());
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(saved("Late upload after a restart", 1740000050), "");
+    EXPECT_EQ(saved("Made again", 1740000200), "Made again");
 }
 
 TEST(LibraryServer, EachFaultSpoilsAsManyAnswersAsAskedAndThenServesAgain)
