@@ -115,7 +115,10 @@ TEST(PresentationPage, ABuiltPageOfTheSampleSlidesShowsThemAndReportsThemThrough
     ASSERT_SOON(calls.filter("probe ").size() == 1);
     EXPECT_EQ(calls.filter("probe ").first(), "probe 5,800,true,0");
 
+    // The script runs apart from the keys: the arrow waits until the page stands on the second slide.
     view->callJs("qyv.setJsPageIndex", 1);
+    view->callJs("(function () { location.href = 'zhk:probe:at' + qyv.currentIndex(); })");
+    ASSERT_SOON(calls.contains("probe at1"));
     view->assignFocus();
     scene.key(Qt::Key_Right);
     ASSERT_SOON(calls.contains("setPageIndex 2"));
