@@ -6,6 +6,8 @@
 #include "shell/Sight.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
+#include "ui/dialogs/ConfirmDialog.h"
+#include "ui/editor/EditorHeader.h"
 #include "ui/editor/EditorScreen.h"
 #include "ui/kit/Callout.h"
 #include "ui/kit/ItemRenderer.h"
@@ -25,6 +27,7 @@
 #include "ui/startscreen/AStartScreenTile.h"
 
 #include <QQuickWindow>
+#include <QTest>
 
 namespace {
 
@@ -172,7 +175,38 @@ TEST_P(TabletBrowsing, TheFoldersGridRowsFilterSearchAndTheCalloutsAnswerClicks)
     // So does an action among a folder's tiles: the toolbox's tile opens the editor.
     browse.click(rowOf("MainMenuRenderer", "toolbox"));
     browse.click(rowOf("ContentGridListRenderer", "action_editor"));
-    ASSERT_TRUE(waitUntil([&] { return activeScreenOf<EditorScreen>(browse.main()) != nullptr; }));
+    EditorScreen* editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (editor = activeScreenOf<EditorScreen>(browse.main())); }));
+
+    // With a title typed the editor holds a change: leaving it asks first, and a cancel stays.
+    QQuickItem* title = shown("titleInput", editor->editorHeader());
+    ASSERT_TRUE(title);
+    // The editor lays out after it comes in: the click waits until the field stands still.
+    QPointF lastAt(-1, -1);
+    ASSERT_TRUE(waitUntil([&] {
+        const QPointF at = title->mapToScene(QPointF(0, 0));
+        QTest::qWait(100);
+        return std::exchange(lastAt, at) == at;
+    }));
+    browse.click(title);
+    ASSERT_SOON(title->hasActiveFocus());
+    browse.app.scene->type("Nordhof visit");
+    ASSERT_SOON(editor->editorHeader()->title() == "Nordhof visit");
+    const auto leaveAndAnswer = [&](bool ok) {
+        browse.click(rowOf("MainMenuRenderer", "products"));
+        ASSERT_TRUE(waitUntil([&] { return browse.app.top<ConfirmDialog>() != nullptr; }, 5s));
+        EXPECT_EQ(browse.app.top<ConfirmDialog>()->title(), Resource::string("dialog_title_close_editor"));
+        browse.app.scene->keepScreenshot("browse-leave-editor-" + device);
+        browse.app.press(ok ? "okButton" : "cancelButton");
+        ASSERT_TRUE(waitUntil([&] { return browse.app.top<ConfirmDialog>() == nullptr; }, 5s));
+    };
+    leaveAndAnswer(false);
+    QTest::qWait(300);
+    EXPECT_EQ(activeScreenOf<EditorScreen>(browse.main()), editor);
+    EXPECT_EQ(editor->editorHeader()->title(), "Nordhof visit");
+    leaveAndAnswer(true);
+    ASSERT_TRUE(waitUntil([&] { return activeScreenOf<FolderAndContentNavigatorScreen>(browse.main()); }));
+    EXPECT_TRUE(rowOf("ContentGridListRenderer", "pdf_pricelist_en"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, TabletBrowsing, testing::Values("desktop", "android-tablet"));
