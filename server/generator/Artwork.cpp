@@ -1,10 +1,12 @@
 #include "Artwork.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Artwork {
@@ -302,6 +304,27 @@ void drawMotif(QPainter& p, Motif motif, const QRectF& area, double phase)
     }
 }
 
+namespace {
+
+/// A picture at least this many times as wide as high is a banner.
+constexpr double BANNER_RATIO = 3;
+/// The share of the height above and below the words that a picture keeps free.
+constexpr double WORDS_MARGIN = 0.12;
+
+/// The largest pixel size up to `largest` at which `text` takes at most `room` across.
+int fittedPixelSize(QFont font, const QString& text, double room, double largest)
+{
+    int size = std::max(8, int(largest));
+    for (; size > 8; --size) {
+        font.setPixelSize(size);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    return size;
+}
+
+} // namespace
+
 QImage draw(const Picture& picture)
 {
     QImage image(picture.size, QImage::Format_ARGB32_Premultiplied);
@@ -317,8 +340,15 @@ QImage draw(const Picture& picture)
 
     const double w = picture.size.width();
     const double h = picture.size.height();
-    const double textHeight = picture.title.isEmpty() ? 0 : h * (picture.caption.isEmpty() ? 0.2 : 0.3);
-    const QRectF motifArea(w * 0.1, h * 0.08, w * 0.8, (h - textHeight) * 0.84);
+    const bool banner = !picture.title.isEmpty() && w >= BANNER_RATIO * h;
+    // Words stay clear of the top and bottom, which a tile that covers a wider area cuts away.
+    const double wordsBottom = h * (1 - WORDS_MARGIN);
+    const double textHeight = picture.title.isEmpty() ? 0 : h * (picture.caption.isEmpty() ? 0.16 : 0.26);
+    const QRectF motifArea = banner ? QRectF(h * 0.15, h * 0.15, h * 0.7, h * 0.7)
+                             : picture.title.isEmpty()
+                                 ? QRectF(w * 0.1, h * 0.08, w * 0.8, h * 0.84)
+                                 : QRectF(w * 0.1, h * WORDS_MARGIN, w * 0.8,
+                                          (wordsBottom - textHeight - h * WORDS_MARGIN) * 0.95);
 
     // The motif goes on a layer of its own, so that its cut-outs show the ground.
     QImage layer(picture.size, QImage::Format_ARGB32_Premultiplied);
@@ -332,22 +362,43 @@ QImage draw(const Picture& picture)
     p.drawImage(0, 0, layer);
     p.setOpacity(1);
 
-    if (!picture.title.isEmpty()) {
-        QFont font("Open Sans");
-        font.setBold(true);
-        font.setPixelSize(std::max(9, int(h * 0.1)));
+    if (picture.title.isEmpty())
+        return image;
+    QFont font("Open Sans");
+    font.setBold(true);
+    p.setPen(Qt::white);
+    if (banner) {
+        // A wide picture, such as a header, reads as a word mark: the motif at the left, the words beside
+        // it as large as the room allows, so that they stay legible where the picture is shown low.
+        const double left = motifArea.right() + h * 0.15;
+        const double room = w - left - h * 0.15;
+        font.setPixelSize(fittedPixelSize(font, picture.title, room, h * 0.3));
+        QFont small = font;
+        small.setBold(false);
+        small.setPixelSize(fittedPixelSize(small, picture.caption, room, h * 0.17));
+        const double titleHeight = QFontMetricsF(font).height();
+        const double captionHeight = picture.caption.isEmpty() ? 0 : QFontMetricsF(small).height();
+        const double top = (h - titleHeight - captionHeight) / 2;
         p.setFont(font);
-        p.setPen(Qt::white);
-        const QRectF titleArea(w * 0.06, h - textHeight, w * 0.88, h * 0.14);
-        p.drawText(titleArea, Qt::AlignCenter,
-                   p.fontMetrics().elidedText(picture.title, Qt::ElideRight, int(w * 0.88)));
+        p.drawText(QRectF(left, top, room, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, picture.title);
         if (!picture.caption.isEmpty()) {
-            font.setBold(false);
-            font.setPixelSize(std::max(8, int(h * 0.07)));
-            p.setFont(font);
-            p.drawText(QRectF(w * 0.06, titleArea.bottom(), w * 0.88, h * 0.12), Qt::AlignCenter,
+            p.setFont(small);
+            p.drawText(QRectF(left, top + titleHeight, room, captionHeight), Qt::AlignLeft | Qt::AlignVCenter,
                        picture.caption);
         }
+        return image;
+    }
+    font.setPixelSize(std::max(9, int(h * 0.1)));
+    p.setFont(font);
+    const QRectF titleArea(w * 0.06, wordsBottom - textHeight, w * 0.88, h * 0.14);
+    p.drawText(titleArea, Qt::AlignCenter,
+               p.fontMetrics().elidedText(picture.title, Qt::ElideRight, int(w * 0.88)));
+    if (!picture.caption.isEmpty()) {
+        font.setBold(false);
+        font.setPixelSize(std::max(8, int(h * 0.07)));
+        p.setFont(font);
+        p.drawText(QRectF(w * 0.06, titleArea.bottom(), w * 0.88, h * 0.12), Qt::AlignCenter,
+                   picture.caption);
     }
     return image;
 }

@@ -44,7 +44,7 @@ struct Picture
     QSize size{320, 240};
     Motif motif = Motif::Turbine;
     QColor color{0x1f, 0x6f, 0x8b};
-    QString title;    // drawn across the bottom; empty for none
+    QString title;    // drawn across the bottom, or beside the motif in a banner; empty for none
     QString caption;  // a smaller line below the title
     double phase = 0; // turns the turbine's rotor, in degrees
 };

@@ -132,6 +132,14 @@ Reply Api::structure(const Form& form, const QString& domain)
     user["email"] = account->email;
     if (!user.contains("languages"))
         user["languages"] = _languages;
+    // A device that signs the user in the first time gets the account's language. From then on the app asks
+    // in the language that its user chose there, and the answer speaks it where the account offers it: a
+    // choice would else be undone at the next login that asks the server.
+    const QString asked = form["lang"];
+    if (_states.signIn(account->username, form["deviceId"]) && !asked.isEmpty())
+        for (const QJsonValue language : user["languages"].toArray())
+            if (language["value"].toString() == asked)
+                user["language"] = asked;
     user["changelog"] = answer.changeLog;
 
     Log::line("login user=" + Log::field(account->username)

@@ -189,6 +189,19 @@ void UserStates::setPushToken(const QString& username, const QString& token)
     save(username);
 }
 
+bool UserStates::signIn(const QString& username, const QString& deviceId)
+{
+    const std::lock_guard lock(_mutex);
+    QJsonObject& state = stateOf(username);
+    QJsonArray devices = state["devices"].toArray();
+    if (devices.contains(deviceId))
+        return true;
+    devices.append(deviceId);
+    state["devices"] = devices;
+    save(username);
+    return false;
+}
+
 void UserStates::remove(const QString& username)
 {
     const std::lock_guard lock(_mutex);

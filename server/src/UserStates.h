@@ -9,7 +9,8 @@
 #include <mutex>
 
 /// What each user changed on a device, kept in the state folder so that it comes back at the next login:
-/// favourite, viewing and deletion marks on library contents, and the user's own presentations.
+/// favourite, viewing and deletion marks on library contents, the user's own presentations, and the
+/// devices that the user has signed in from.
 class UserStates
 {
 public:
@@ -22,6 +23,9 @@ public:
     /// The library's contents with the user's marks on them, followed by the user's own presentations.
     QJsonArray apply(const QString& username, const QJsonArray& contents);
     void setPushToken(const QString& username, const QString& token);
+    /// Notes a login of the user from that device; answers whether the device had signed the user in
+    /// before.
+    bool signIn(const QString& username, const QString& deviceId);
     void remove(const QString& username);
 
 private:

@@ -6,6 +6,7 @@
 #include "support/Test.h"
 #include "ui/kit/Stage.h"
 
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 namespace {
@@ -17,6 +18,21 @@ QStringList entriesOf(const NativeMenuBar::Menu& menu)
         names.append(command.isSeparator() ? "-" : command.name + " " + command.shortcut().toString());
     return names;
 }
+
+/// Counts the presses that reach it.
+class PressCounter : public QQuickItem
+{
+public:
+    PressCounter() { setAcceptedMouseButtons(Qt::LeftButton); }
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ++presses;
+        event->accept();
+    }
+};
 
 struct MenuBar
 {
@@ -131,6 +147,49 @@ TEST(NativeMenuBar, SpeaksTheLanguageOfTheLatestLogin)
     }
     // The bar's view shows them too.
     EXPECT_EQ(itemNamed(menus.bar->barItem(), "menu-0")->property("text").toString(), "Datei");
+}
+
+TEST(NativeMenuBar, APulledDownMenuGoesUpOnEscapeOrAClickOutsideThatReachesNothingElse)
+{
+    MenuBar menus;
+    QuickScene& scene = menus.stage.app.scene();
+    auto* beneath = menus.stage.place(new PressCounter, QRectF(400, 300, 200, 200));
+    // A viewer's keys come after the bar's.
+    QObject viewer;
+    int escapes = 0;
+    menus.stage.app.runtime().keys().listen(80, &viewer, [&escapes](KeyEvent& event) {
+        if (event.key() == Qt::Key_Escape)
+            ++escapes;
+    });
+    QQuickItem* title = itemNamed(menus.bar->barItem(), "menu-0");
+    ASSERT_TRUE(title);
+
+    scene.click(title);
+    ASSERT_EQ(menus.bar->openMenu(), 0);
+    scene.key(Qt::Key_Escape);
+    EXPECT_EQ(menus.bar->openMenu(), -1);
+    EXPECT_EQ(escapes, 0) << "The menu took the key";
+    scene.key(Qt::Key_Escape);
+    EXPECT_EQ(escapes, 1) << "Without a menu down the key goes on";
+
+    scene.click(title);
+    ASSERT_EQ(menus.bar->openMenu(), 0);
+    scene.click(beneath);
+    menus.stage.settle();
+    EXPECT_EQ(menus.bar->openMenu(), -1);
+    EXPECT_EQ(beneath->presses, 0) << "The click only closed the menu";
+    EXPECT_FALSE(itemNamed(title, "entries")->isVisible());
+    scene.click(beneath);
+    EXPECT_EQ(beneath->presses, 1);
+
+    // A click on an entry or on the title is the menu's own.
+    QSignalSpy commands(menus.bar, &NativeMenuBar::cmd);
+    menus.choose("menu-0", "entry-update");
+    EXPECT_EQ(commands.size(), 1);
+    scene.click(title);
+    scene.click(title);
+    EXPECT_EQ(menus.bar->openMenu(), -1);
+    EXPECT_EQ(beneath->presses, 1);
 }
 
 TEST(NativeMenuBar, KeepsOnePresentationMenuWhileAViewerIsOpen)

@@ -380,13 +380,28 @@ TEST(SimulatedDevice, ControlTTurnsAPhoneOrATabletOnwardAsFarAsTheAspectRatioAll
     EXPECT_FALSE(press(keys, Qt::NoModifier));
     EXPECT_EQ(tablet->orientation()->orientation(), Orientation::Upright);
 
-    // A phone kept in portrait only turns upside down, and back.
+    // A phone kept in portrait stands upright while it is held sideways, upside down when it is, and
+    // follows the hand into landscape once the ratio allows it, as a viewer does.
     const auto phone = device("android-phone");
+    SimulatedOrientation& hand = *phone->simulatedOrientation();
     KeyDispatcher phoneKeys;
     phone->listenForTurns(phoneKeys);
     phone->orientation()->setAspectRatio(AspectRatio::Portrait);
+    QSignalSpy turned(phone->orientation(), &ScreenOrientation::changed);
+    press(phoneKeys);
+    EXPECT_EQ(hand.held(), Orientation::RotatedRight);
+    EXPECT_EQ(phone->orientation()->orientation(), Orientation::Upright);
+    EXPECT_EQ(turned.size(), 0);
     press(phoneKeys);
     EXPECT_EQ(phone->orientation()->orientation(), Orientation::UpsideDown);
+    press(phoneKeys);
+    EXPECT_EQ(phone->orientation()->orientation(), Orientation::UpsideDown);
+    phone->orientation()->setAspectRatio(AspectRatio::Any);
+    EXPECT_EQ(phone->orientation()->orientation(), Orientation::RotatedLeft);
+    EXPECT_GT(phone->orientation()->stageSize().width(), phone->orientation()->stageSize().height());
+    phone->orientation()->setAspectRatio(AspectRatio::Portrait);
+    EXPECT_EQ(phone->orientation()->orientation(), Orientation::Upright);
+    EXPECT_EQ(hand.held(), Orientation::RotatedLeft);
     press(phoneKeys);
     EXPECT_EQ(phone->orientation()->orientation(), Orientation::Upright);
 

@@ -1,6 +1,8 @@
 #include "ViewerStage.h"
 #include "core/Cache.h"
 #include "core/ResetController.h"
+#include "platform/device/SimulatedDevice.h"
+#include "platform/device/SimulatedOrientation.h"
 #include "support/Test.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/popups/MoviePopUp.h"
@@ -169,6 +171,29 @@ TEST(ViewerSlot, TheBackKeyTogglesTheToolBarAndNeverReachesTheScreensBehind)
     ASSERT_SOON(!viewer->menuVisible() && !viewer->webView()->isFreezed());
     EXPECT_EQ(behind, 0);
     EXPECT_EQ(stage.current<PresentationPopUp>(), viewer);
+}
+
+TEST(ViewerSlot, APhoneHeldSidewaysShowsTheViewerInLandscapeAndTheAppUprightAgainAfterIt)
+{
+    ViewerStage stage("android-phone");
+    auto& device = static_cast<SimulatedDevice&>(stage.runtime().device());
+    SimulatedOrientation& hand = *device.simulatedOrientation();
+    ScreenOrientation& screen = *device.orientation();
+    // The app stands in portrait; the user turns the phone before opening the presentation.
+    screen.setAspectRatio(AspectRatio::Portrait);
+    EXPECT_FALSE(hand.turnOnward());
+    EXPECT_EQ(screen.orientation(), Orientation::Upright);
+
+    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
+    auto* viewer = stage.current<PresentationPopUp>();
+    ASSERT_TRUE(viewer);
+    ASSERT_SOON(viewer->isVisible() && viewer->window());
+    EXPECT_EQ(screen.orientation(), Orientation::RotatedRight);
+    EXPECT_GT(screen.stageSize().width(), screen.stageSize().height());
+
+    viewer->close();
+    EXPECT_EQ(screen.orientation(), Orientation::Upright);
+    EXPECT_EQ(hand.held(), Orientation::RotatedRight);
 }
 
 TEST(ViewerSlot, BadPageCallsAMissingSlideAndClosingInTheBuildLeaveNothingBehind)

@@ -612,6 +612,43 @@ TEST(LibraryServer, ServesNothingOutsideTheLibrary)
         exchange(server.port(), rawGet(server, "/sample/avatar.png"), 10s).bytes.startsWith("HTTP/1.1 200"));
 }
 
+TEST(LibraryServer, SpeaksTheAccountsLanguageToANewDeviceAndThenTheLanguageThatTheDeviceAsksFor)
+{
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    const QList<SampleAccount> accounts = sampleAccounts();
+    const SampleAccount anna = accounts[0];
+    const SampleAccount jonas = accounts[1];
+    const auto languageOf = [&](const SampleAccount& account, const QString& device, const QString& asked) {
+        const QJsonObject answer =
+            Http(server).login(account.username, account.password, {{"deviceId", device}, {"lang", asked}});
+        return answer["user"].toObject()["language"].toString();
+    };
+    struct Login
+    {
+        SampleAccount account;
+        QString device;
+        QString asked;
+        QString answered;
+    };
+    const QList<Login> logins{
+        {anna, "tablet", "de", "en"}, // the device's first login: the account's language
+        {anna, "tablet", "de", "de"}, // chosen on the device
+        {anna, "tablet", "fr", "en"}, // not offered
+        {anna, "tablet", "", "en"},    {anna, "phone", "de", "en"}, // another device starts anew
+        {jonas, "tablet", "en", "de"},                              // each user's devices are their own
+        {jonas, "tablet", "en", "en"},
+    };
+    for (const Login& login : logins)
+        EXPECT_EQ(languageOf(login.account, login.device, login.asked), login.answered)
+            << login.account.username.toStdString() << " " << login.device.toStdString() << " "
+            << login.asked.toStdString();
+    // The devices are kept with the rest of the user's state.
+    ASSERT_TRUE(server.stop());
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(languageOf(anna, "tablet", "de"), "de");
+}
+
 TEST(LibraryServer, ChangesAndDeletesAccountsInItsStateAlone)
 {
     const QByteArray shipped = readFile(LibraryServer::libraryFolder() + "/accounts.json");

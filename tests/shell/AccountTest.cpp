@@ -50,6 +50,20 @@ QQuickItem* inCallout(const QString& objectName)
     return found;
 }
 
+/// The visible item under `root` that shows that text.
+QQuickItem* showing(QQuickItem* root, const QString& text)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->property("text").toString() == text)
+            return child;
+        if (QQuickItem* found = showing(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 /// The settings of the signed-in user, as the header menu's user entry opens them.
 void openSettings()
 {
@@ -229,4 +243,42 @@ TEST(Account, DeletionAsksFirstAndTakesTheUserFromServerAndDeviceWhileAFailureKe
     EXPECT_FALSE(QDir(folder).exists());
     // The server knows the account no more.
     EXPECT_FALSE(typedSignIn(app, JONAS, OLD_PASSWORD, "be_error_user_not_found"));
+}
+
+TEST(Account, ALanguageChosenOnTheDeviceHoldsThroughTheLoginsThatAskTheServer)
+{
+    // This edition has no offline mode: every login, the one after a change of language too, asks the server.
+    LibraryServer server(editionServer("com.ondrix.velto"));
+    ASSERT_TRUE(server.start());
+    ShellApp app("desktop", server.baseDomain(), "com.ondrix.velto");
+    ASSERT_TRUE(app.signIn("anna.lind", "harbour-light"));
+    EXPECT_EQ(User::activeUser()->language, QString("en"));
+
+    KRV::instance()->delegateContent(
+        Content::createAction("language", "menu_language"),
+        {.useCallout = true, .calloutTarget = named(KRV::instance(), "headerMenu")});
+    QQuickItem* deutsch = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            Callout* callout = KRV::instance()->activeCallout();
+            deutsch = callout && callout->opacity() > 0.99 ? showing(callout, "Deutsch") : nullptr;
+            return deutsch && deutsch->width() > 0;
+        },
+        10s));
+    app.scene->click(deutsch);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return loginsOf(server, "anna.lind") == 2 && KRV::instance()->contentReady()
+                   && app.loginDialog() == nullptr;
+        },
+        30s));
+    EXPECT_EQ(User::activeUser()->language, QString("de"));
+    EXPECT_EQ(Resource::string("native_menu_file"), "Datei");
+
+    openSettings();
+    app.scene->click(inCallout("logoutButton"));
+    answerConfirm(app, "dialog_title_logout", true);
+    ASSERT_TRUE(typedSignIn(app, "anna.lind", "harbour-light"));
+    EXPECT_EQ(loginsOf(server, "anna.lind"), 3);
+    EXPECT_EQ(User::activeUser()->language, QString("de"));
 }

@@ -22,7 +22,8 @@ class SimulatedDevice : public DeviceProfile
 
 public:
     static constexpr QSize DISPLAY{1280, 800};
-    /// Control+T turns a phone or a tablet a quarter to the right, before any other listener hears it.
+    /// Control+T turns a phone or a tablet a quarter to the right in the hand, before any other listener
+    /// hears it.
     static constexpr Qt::Key TURN_KEY = Qt::Key_T;
     static constexpr int TURN_KEY_PRIORITY = 1000;
     /// The first is the default.

@@ -25,6 +25,11 @@ QSize SimulatedOrientation::stageSize() const
 void SimulatedOrientation::setAspectRatio(AspectRatio ratio)
 {
     _aspectRatio = ratio;
+    if (allows(_held)) {
+        if (_held != _orientation)
+            turn(_held);
+        return;
+    }
     if (allows(_orientation))
         return;
     // The stage takes the allowed shape: upright, or a quarter turn from it.
@@ -33,6 +38,7 @@ void SimulatedOrientation::setAspectRatio(AspectRatio ratio)
 
 bool SimulatedOrientation::rotate(Orientation orientation)
 {
+    _held = orientation;
     if (!allows(orientation))
         return false;
     if (orientation != _orientation)
@@ -45,14 +51,8 @@ bool SimulatedOrientation::turnOnward()
     // Clockwise, as seen from the front.
     static constexpr Orientation ONWARD[] = {Orientation::Upright, Orientation::RotatedRight,
                                              Orientation::UpsideDown, Orientation::RotatedLeft};
-    const auto at = std::ranges::find(ONWARD, _orientation) - std::begin(ONWARD);
-    for (int step = 1; step < 4; ++step) {
-        if (const Orientation next = ONWARD[(at + step) % 4]; allows(next)) {
-            turn(next);
-            return true;
-        }
-    }
-    return false;
+    const auto at = std::ranges::find(ONWARD, _held) - std::begin(ONWARD);
+    return rotate(ONWARD[(at + 1) % 4]);
 }
 
 bool SimulatedOrientation::allows(Orientation orientation) const

@@ -2,8 +2,9 @@
 
 #include "platform/device/ScreenOrientation.h"
 
-/// How a device shown on this desktop is held. It turns when told to, unless the allowed aspect ratio
-/// forbids the new shape.
+/// How a device shown on this desktop is held, and which way its stage stands. The stage follows the
+/// hand where the allowed aspect ratio lets it; a way that the ratio forbids is still held, and the stage
+/// takes it as soon as the ratio allows it, as a real device does when an app frees its rotation.
 class SimulatedOrientation : public ScreenOrientation
 {
     Q_OBJECT
@@ -17,11 +18,14 @@ public:
     void setAspectRatio(AspectRatio ratio) override;
     AspectRatio aspectRatio() const override { return _aspectRatio; }
 
-    /// False when the aspect ratio does not allow it; nothing changes then.
+    /// Holds the device that way. False when the aspect ratio does not allow it; the stage stays as it was
+    /// then, until the ratio allows the way held.
     bool rotate(Orientation orientation);
-    /// A quarter turn to the right, or further to the next way that the aspect ratio allows: what a
-    /// person holding the device does. False when no other way is allowed.
+    /// A quarter turn to the right: what a person holding the device does. False when the stage does not
+    /// follow it.
     bool turnOnward();
+    /// The way the device is held, whichever way its stage stands.
+    Orientation held() const { return _held; }
 
 private:
     bool allows(Orientation orientation) const;
@@ -29,5 +33,6 @@ private:
 
     const QSize _uprightStage;
     Orientation _orientation = Orientation::Upright;
+    Orientation _held = Orientation::Upright;
     AspectRatio _aspectRatio = AspectRatio::Any;
 };

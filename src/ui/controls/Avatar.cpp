@@ -104,8 +104,16 @@ QSGNode* Avatar::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         image->setOwnsTexture(true);
         _pictureChanged = true;
     }
-    if (std::exchange(_pictureChanged, false))
-        image->setTexture(window()->createTextureFromImage(_picture));
+    // Drawn far smaller than the mask's size, a filtered texture frays the round edge: the picture is
+    // scaled once to the pixels that it covers.
+    const QSize shown = (boundingRect().size() * window()->effectiveDevicePixelRatio()).toSize();
+    if (std::exchange(_pictureChanged, false) || shown != _shownSize) {
+        _shownSize = shown;
+        const QImage fitted = shown.isEmpty() || shown == _picture.size()
+                                  ? _picture
+                                  : _picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image->setTexture(window()->createTextureFromImage(fitted));
+    }
     image->setRect(boundingRect());
     image->setFiltering(QSGTexture::Linear);
     return image;

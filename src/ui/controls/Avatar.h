@@ -48,5 +48,7 @@ private:
     QImage _mask;
     QImage _picture;
     bool _pictureChanged = false;
+    /// The size in pixels of the texture drawn.
+    QSize _shownSize;
     quint64 _decode = 0;
 };

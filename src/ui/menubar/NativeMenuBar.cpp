@@ -10,12 +10,14 @@
 #include "ui/kit/ViewItem.h"
 #include "ui/screens/base/ShellRoot.h"
 
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -35,6 +37,19 @@ QString labelKey(const QString& name)
             key += c;
     }
     return key;
+}
+
+/// The item of that name among the items under `root`; a repeater's items have no object parent, so the
+/// search follows the items' own tree.
+const QQuickItem* descendantNamed(const QQuickItem* root, const QString& name)
+{
+    for (const QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (const QQuickItem* found = descendantNamed(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -235,6 +250,13 @@ void NativeMenuBar::onKey(KeyEvent& event)
 {
     if (event.isHandled() || event.isRepeat() || !_root)
         return;
+    // A pulled-down menu takes Escape before the dialogs and viewers behind it see the key.
+    if (_openMenu >= 0 && event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
+        event.markHandled();
+        event.stop();
+        setOpenMenu(-1);
+        return;
+    }
     const QKeySequence pressed(QKeyCombination(event.modifiers(), Qt::Key(event.key())));
     for (const Menu& menu : shownMenus()) {
         for (const Command& command : menu.commands) {
@@ -269,7 +291,63 @@ void NativeMenuBar::setOpenMenu(int index)
     if (_openMenu == index)
         return;
     _openMenu = index;
+    // A press that closed the menu keeps the watch until its release has gone by.
+    if (_openMenu >= 0 || !_swallowRelease)
+        watchPresses(_openMenu >= 0);
     emit openMenuChanged();
+}
+
+void NativeMenuBar::watchPresses(bool watch)
+{
+    QQuickWindow* window = watch && _bar ? _bar->window() : nullptr;
+    if (window == _watchedWindow)
+        return;
+    if (_watchedWindow)
+        _watchedWindow->removeEventFilter(this);
+    _watchedWindow = window;
+    if (_watchedWindow)
+        _watchedWindow->installEventFilter(this);
+}
+
+bool NativeMenuBar::isOnMenus(QPointF scenePoint) const
+{
+    if (!_bar)
+        return false;
+    // The titles answer their own clicks: one closes its menu, another opens the next one.
+    if (_bar->mapRectToScene(QRectF(0, 0, _bar->width(), _bar->height())).contains(scenePoint))
+        return true;
+    const QQuickItem* title = descendantNamed(_bar, "menu-" + QString::number(_openMenu));
+    const QQuickItem* entries = title ? descendantNamed(title, "entries") : nullptr;
+    return entries && entries->isVisible()
+           && entries->mapRectToScene(QRectF(0, 0, entries->width(), entries->height())).contains(scenePoint);
+}
+
+bool NativeMenuBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != _watchedWindow)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin: {
+        const auto* press = static_cast<QPointerEvent*>(event);
+        if (press->points().isEmpty() || isOnMenus(press->points().first().scenePosition()))
+            return false;
+        _swallowRelease = true;
+        setOpenMenu(-1);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (!std::exchange(_swallowRelease, false))
+            return false;
+        if (_openMenu < 0)
+            watchPresses(false);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void NativeMenuBar::toggleMenu(int index)

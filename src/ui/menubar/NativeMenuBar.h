@@ -9,13 +9,15 @@
 
 class KeyEvent;
 class QQuickItem;
+class QQuickWindow;
 
 /// The desktop's menu bar: a File menu with the editor, update, reset, logout and exit and, while a
 /// full-screen viewer is open, a Presentation menu that toggles the viewer's menu or closes it. It runs
 /// the File commands itself and then announces every chosen command with `cmd`. Where windows carry their
 /// own menus (Windows, and this desktop) the bar stands across the top of the app's window; on a Mac the
 /// menus are the application menu's. Key equivalents take Control (Command on a Mac), and Shift for an
-/// upper-case letter. Phones and tablets show none.
+/// upper-case letter. A menu that is pulled down goes up again on Escape or on a click anywhere outside
+/// the bar and the menu; that click does nothing else. Phones and tablets show none.
 class NativeMenuBar : public QObject
 {
     Q_OBJECT
@@ -116,6 +118,10 @@ public:
     qreal entryPaddingY() const;
     qreal separatorHeight() const;
 
+protected:
+    /// Watches the window's presses while a menu is pulled down.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     /// A command was chosen, after its own effect.
     void cmd(const QString& name);
@@ -137,6 +143,10 @@ private:
     void changed();
     void onKey(KeyEvent& event);
     bool isShown(const QString& name) const;
+    /// Whether a press at `scenePoint` falls on the bar or on the menu that is pulled down.
+    bool isOnMenus(QPointF scenePoint) const;
+    /// Watches the window's presses exactly while a menu is pulled down.
+    void watchPresses(bool watch);
 
     std::optional<RootKind> _root;
     /// The menus that the root menu holds, by name.
@@ -147,4 +157,7 @@ private:
     bool _onlyExit = false;
     bool _listening = false;
     int _openMenu = -1;
+    QPointer<QQuickWindow> _watchedWindow;
+    /// A press outside closed the menu; its release goes nowhere either.
+    bool _swallowRelease = false;
 };
