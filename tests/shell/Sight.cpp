@@ -5,6 +5,7 @@
 #include "support/Test.h"
 #include "support/Wait.h"
 #include "ui/kit/ItemRenderer.h"
+#include "ui/kit/ScreenNavigator.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
 
@@ -59,6 +60,15 @@ QQuickItem* shown(const QString& objectName, QQuickItem* under)
 {
     return seen([&](QQuickItem* item) { return item->objectName() == objectName; }, objectName.toStdString(),
                 under);
+}
+
+bool sliding(const QQuickItem* item)
+{
+    for (const QQuickItem* up = item ? item->parentItem() : nullptr; up; up = up->parentItem())
+        if (const auto* navigator = qobject_cast<const ScreenNavigator*>(up);
+            navigator && navigator->isTransitionActive())
+            return true;
+    return false;
 }
 
 QStringList shownIds(const char* className)
