@@ -100,7 +100,8 @@ ItemRenderer* rowOf(const char* className, const QString& id)
                     content && content->id == id)
                     now = renderer;
             const QPointF at = now ? now->mapToScene(QPointF()) : QPointF(-1, -1);
-            const bool still = now && now == found && at == last;
+            // Two looks a moment apart can fall between two frames of a slide.
+            const bool still = now && now == found && at == last && !sliding(now);
             found = now;
             last = at;
             return still;
