@@ -300,9 +300,11 @@ struct Trip
         QQuickItem* recipients = shown("recipientField");
         ASSERT_TRUE(recipients);
         // The side panel gives the field the keyboard; the phone's form waits for a tap, which brings the
-        // soft keyboard up.
-        if (phone)
+        // soft keyboard up, once the form has slid in.
+        if (phone) {
+            ASSERT_TRUE(waitUntil([&] { return !sliding(recipients); }, 10s));
             tap(recipients);
+        }
         ASSERT_TRUE(waitUntil([&] { return recipients->hasActiveFocus(); }, 10s));
         shot("share");
         app->scene->type(to);

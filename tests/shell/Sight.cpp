@@ -5,6 +5,7 @@
 #include "support/Test.h"
 #include "support/Wait.h"
 #include "ui/kit/ItemRenderer.h"
+#include "ui/kit/ScreenNavigator.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
 
@@ -61,6 +62,15 @@ QQuickItem* shown(const QString& objectName, QQuickItem* under)
                 under);
 }
 
+bool sliding(const QQuickItem* item)
+{
+    for (const QQuickItem* up = item ? item->parentItem() : nullptr; up; up = up->parentItem())
+        if (const auto* navigator = qobject_cast<const ScreenNavigator*>(up);
+            navigator && navigator->isTransitionActive())
+            return true;
+    return false;
+}
+
 QStringList shownIds(const char* className)
 {
     QStringList ids;
@@ -90,7 +100,8 @@ ItemRenderer* rowOf(const char* className, const QString& id)
                     content && content->id == id)
                     now = renderer;
             const QPointF at = now ? now->mapToScene(QPointF()) : QPointF(-1, -1);
-            const bool still = now && now == found && at == last;
+            // Two looks a moment apart can fall between two frames of a slide.
+            const bool still = now && now == found && at == last && !sliding(now);
             found = now;
             last = at;
             return still;

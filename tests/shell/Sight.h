@@ -25,6 +25,10 @@ QQuickItem* seen(const std::function<bool(QQuickItem*)>& wanted, const std::stri
 /// The item of that object name, once it is in sight.
 QQuickItem* shown(const QString& objectName, QQuickItem* under = nullptr);
 
+/// Whether a screen navigator above the item still slides its screens: a tap lands where the item stands
+/// only once that has ended, since the item moves on between the finger's press and its release.
+bool sliding(const QQuickItem* item);
+
 /// The ids of the contents that the renderers of that class in sight show, in the order of their lists.
 QStringList shownIds(const char* className);
 

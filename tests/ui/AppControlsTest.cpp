@@ -109,8 +109,7 @@ TEST_P(LoadingIndicatorOn, ShowsTheProgressWithThePrefixOffPhonesAndAnnouncesCan
     const auto [device, at40] = GetParam();
     {
         AppStage app(device);
-        auto* indicator = new LoadingIndicator;
-        indicator->setParentItem(app.scene().root());
+        auto* indicator = app.scene().add(new LoadingIndicator);
         app.settle();
         EXPECT_EQ(indicator->progressText(), "0 %") << device;
         ProgressWatcher::setProgress(ProgressWatcher::Phase::ParseResources, 0, 1);
@@ -129,8 +128,7 @@ TEST_P(LoadingIndicatorOn, ShowsTheProgressWithThePrefixOffPhonesAndAnnouncesCan
 TEST(Avatar, ShowsOnlyTheLastPictureStretchedAndCutToTheMask)
 {
     AppStage app;
-    auto* avatar = new Avatar;
-    avatar->setParentItem(app.scene().root());
+    auto* avatar = app.scene().add(new Avatar);
     // The pictures decode beside the event loop; their results come back through it.
     const auto decodeAll = [&app] {
         app.settle();
@@ -149,8 +147,7 @@ TEST(Avatar, ShowsOnlyTheLastPictureStretchedAndCutToTheMask)
     EXPECT_TRUE(avatar->hasPicture()) << "a file that is no picture leaves the one shown";
 
     // A decode still under way when the avatar goes delivers to no one.
-    auto* dropped = new Avatar;
-    dropped->setParentItem(app.scene().root());
+    auto* dropped = app.scene().add(new Avatar);
     dropped->loadBytes(png(Qt::green, {2000, 2000}));
     app.settle();
     delete dropped;
