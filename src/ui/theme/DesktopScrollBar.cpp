@@ -13,11 +13,15 @@ DesktopScrollBar::DesktopScrollBar(QQuickItem* list, bool vertical)
     , _vertical(vertical)
 {
     setZ(1);
-    const char* changes[] = {SIGNAL(contentYChanged()),      SIGNAL(contentXChanged()),
-                             SIGNAL(contentHeightChanged()), SIGNAL(contentWidthChanged()),
-                             SIGNAL(heightChanged()),        SIGNAL(widthChanged())};
+    const char* changes[] = {
+        SIGNAL(contentYChanged()),     SIGNAL(contentXChanged()),     SIGNAL(contentHeightChanged()),
+        SIGNAL(contentWidthChanged()), SIGNAL(originYChanged()),      SIGNAL(originXChanged()),
+        SIGNAL(topMarginChanged()),    SIGNAL(bottomMarginChanged()), SIGNAL(leftMarginChanged()),
+        SIGNAL(rightMarginChanged()),  SIGNAL(heightChanged()),       SIGNAL(widthChanged())};
     for (const char* change : changes)
         connect(list, change, this, SIGNAL(scrolled()));
+    // A list that shows all it holds has nothing to scroll: no bar, no step buttons.
+    connect(this, &DesktopScrollBar::scrolled, this, [this] { setVisible(visibleSize() < 1); });
     connect(list, &QQuickItem::widthChanged, this, &DesktopScrollBar::place);
     connect(list, &QQuickItem::heightChanged, this, &DesktopScrollBar::place);
     // The thumb's pixels follow the bar's own size.
@@ -31,6 +35,7 @@ DesktopScrollBar::DesktopScrollBar(QQuickItem* list, bool vertical)
     setParent(list);
     setParentItem(list);
     place();
+    setVisible(visibleSize() < 1);
 }
 
 DesktopScrollBar* DesktopScrollBar::addVerticalScrollbars(QQuickItem* list)
@@ -55,21 +60,34 @@ double DesktopScrollBar::extent() const
     return _list ? (_vertical ? _list->height() : _list->width()) : 0;
 }
 
+double DesktopScrollBar::listValue(const char* vertical, const char* horizontal) const
+{
+    return _list ? _list->property(_vertical ? vertical : horizontal).toDouble() : 0;
+}
+
+double DesktopScrollBar::contentStart() const
+{
+    // A list's content may begin before or after 0 (its origin), and its margins scroll with it.
+    return listValue("originY", "originX") - listValue("topMargin", "leftMargin");
+}
+
 double DesktopScrollBar::contentExtent() const
 {
-    return _list ? _list->property(_vertical ? "contentHeight" : "contentWidth").toDouble() : 0;
+    return listValue("contentHeight", "contentWidth") + listValue("topMargin", "leftMargin")
+           + listValue("bottomMargin", "rightMargin");
 }
 
 double DesktopScrollBar::offset() const
 {
-    return _list ? _list->property(_vertical ? "contentY" : "contentX").toDouble() : 0;
+    return listValue("contentY", "contentX") - contentStart();
 }
 
 void DesktopScrollBar::setOffset(double offset)
 {
     const double end = std::max(0.0, contentExtent() - extent());
     if (_list)
-        _list->setProperty(_vertical ? "contentY" : "contentX", std::clamp(offset, 0.0, end));
+        _list->setProperty(_vertical ? "contentY" : "contentX",
+                           contentStart() + std::clamp(offset, 0.0, end));
 }
 
 double DesktopScrollBar::position() const

@@ -5,7 +5,8 @@
 #include <QPointer>
 
 /// The permanent scroll bar of lists on desktops: step buttons at both ends and a thumb on a track,
-/// driven by the mouse. A list that has one scrolls by its bars and by the wheel, not by dragging.
+/// driven by the mouse. A list that has one scrolls by its bars and by the wheel, not by dragging. The
+/// bar stands while the list holds more than it shows, and hides while the whole shows.
 class DesktopScrollBar : public ViewItem
 {
     Q_OBJECT
@@ -21,6 +22,9 @@ class DesktopScrollBar : public ViewItem
     /// long it is, in pixels.
     Q_PROPERTY(double thumbStart READ thumbStart NOTIFY scrolled)
     Q_PROPERTY(double thumbLength READ thumbLength NOTIFY scrolled)
+    /// The step buttons' names to accessibility: arrows, which read alike in every language.
+    Q_PROPERTY(QString decrementName READ decrementName CONSTANT)
+    Q_PROPERTY(QString incrementName READ incrementName CONSTANT)
 
 public:
     /// How far a step button or a wheel notch moves the list, in pixels.
@@ -34,6 +38,8 @@ public:
     static DesktopScrollBar* addHorizontalScrollbars(QQuickItem* list);
 
     bool isVertical() const { return _vertical; }
+    QString decrementName() const { return _vertical ? QStringLiteral("▲") : QStringLiteral("◀"); }
+    QString incrementName() const { return _vertical ? QStringLiteral("▼") : QStringLiteral("▶"); }
     double position() const;
     double visibleSize() const;
     double thickness() const;
@@ -59,7 +65,11 @@ private:
     DesktopScrollBar(QQuickItem* list, bool vertical);
 
     static DesktopScrollBar* add(QQuickItem* list, bool vertical);
+    /// The list's property of that name for this bar's direction.
+    double listValue(const char* vertical, const char* horizontal) const;
     double extent() const;
+    /// Where the list's content, with its margins, begins, and how long it is.
+    double contentStart() const;
     double contentExtent() const;
     double offset() const;
     void setOffset(double offset);
