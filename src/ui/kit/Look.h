@@ -42,6 +42,8 @@ struct Look
     Q_PROPERTY(qreal spacing MEMBER spacing)
     Q_PROPERTY(qreal minWidth MEMBER minWidth)
     Q_PROPERTY(qreal minHeight MEMBER minHeight)
+    /// The most height that a control or a pop-up takes; 0 for no limit.
+    Q_PROPERTY(qreal maxHeight MEMBER maxHeight)
     /// The least width that takes touches, centred on the control: it may reach past the control's
     /// bounds, so that a short link is easy to hit and its text still stands where it stands.
     Q_PROPERTY(qreal touchWidth MEMBER touchWidth)
@@ -101,6 +103,7 @@ public:
     qreal spacing = 0;
     qreal minWidth = 0;
     qreal minHeight = 0;
+    qreal maxHeight = 0;
     qreal touchWidth = 0;
     qreal partSize = 0;
     QString icon;
