@@ -174,6 +174,8 @@ TEST(DesktopScrollBar, GivesDesktopListsAPermanentBarDrivenByTheMouse)
     EXPECT_FALSE(list->property("interactive").toBool());
     EXPECT_EQ(bar->x() + bar->width(), list->width());
     EXPECT_DOUBLE_EQ(bar->visibleSize(), 0.1);
+    // The bar stands once the list has settled.
+    ASSERT_TRUE(waitUntil([bar] { return bar->isShown(); }, 1s));
 
     auto* increment = bar->findChild<QQuickItem*>("increment");
     ASSERT_TRUE(increment);
@@ -269,12 +271,14 @@ Stage {
     ASSERT_TRUE(bar);
     runPendingEvents();
     // 4 rows of 40 and the margins make 200: the whole shows.
+    ASSERT_TRUE(bar->view());
+    EXPECT_FALSE(bar->isShown());
     EXPECT_FALSE(bar->isVisible());
     EXPECT_DOUBLE_EQ(bar->visibleSize(), 1);
 
     grid->setProperty("model", 10);
-    runPendingEvents();
-    EXPECT_TRUE(bar->isVisible()) << "ten rows no longer fit";
+    ASSERT_TRUE(waitUntil([bar] { return bar->isShown(); }, 1s)) << "ten rows no longer fit";
+    EXPECT_TRUE(bar->isVisible());
     EXPECT_DOUBLE_EQ(bar->visibleSize(), 200.0 / (30 + 400 + 10));
     EXPECT_DOUBLE_EQ(bar->position(), 0) << "at rest the top margin shows";
     bar->scrollTo(1);
@@ -284,7 +288,7 @@ Stage {
     EXPECT_DOUBLE_EQ(grid->property("contentY").toDouble(), -30) << "the start takes in the top margin";
 
     grid->setProperty("model", 2);
-    runPendingEvents();
+    ASSERT_TRUE(waitUntil([bar] { return !bar->isShown(); }, 1s));
     EXPECT_FALSE(bar->isVisible());
 }
 

@@ -13,15 +13,14 @@ DesktopScrollBar::DesktopScrollBar(QQuickItem* list, bool vertical)
     , _vertical(vertical)
 {
     setZ(1);
-    const char* changes[] = {
-        SIGNAL(contentYChanged()),     SIGNAL(contentXChanged()),     SIGNAL(contentHeightChanged()),
-        SIGNAL(contentWidthChanged()), SIGNAL(originYChanged()),      SIGNAL(originXChanged()),
-        SIGNAL(topMarginChanged()),    SIGNAL(bottomMarginChanged()), SIGNAL(leftMarginChanged()),
-        SIGNAL(rightMarginChanged()),  SIGNAL(heightChanged()),       SIGNAL(widthChanged())};
+    const char* changes[] = {SIGNAL(contentYChanged()),      SIGNAL(contentXChanged()),
+                             SIGNAL(contentHeightChanged()), SIGNAL(contentWidthChanged()),
+                             SIGNAL(heightChanged()),        SIGNAL(widthChanged())};
     for (const char* change : changes)
         connect(list, change, this, SIGNAL(scrolled()));
-    // A list that shows all it holds has nothing to scroll: no bar, no step buttons.
-    connect(this, &DesktopScrollBar::scrolled, this, [this] { setVisible(visibleSize() < 1); });
+    // Whether the bar stands is settled after the change that moved the list: the list may be in the
+    // middle of laying itself out, which the bar's views must not disturb.
+    connect(this, &DesktopScrollBar::scrolled, this, &DesktopScrollBar::updateShown, Qt::QueuedConnection);
     connect(list, &QQuickItem::widthChanged, this, &DesktopScrollBar::place);
     connect(list, &QQuickItem::heightChanged, this, &DesktopScrollBar::place);
     // The thumb's pixels follow the bar's own size.
@@ -35,7 +34,18 @@ DesktopScrollBar::DesktopScrollBar(QQuickItem* list, bool vertical)
     setParent(list);
     setParentItem(list);
     place();
-    setVisible(visibleSize() < 1);
+    _shown = visibleSize() < 1;
+    setVisible(_shown);
+}
+
+void DesktopScrollBar::updateShown()
+{
+    const bool shown = visibleSize() < 1;
+    if (shown == _shown)
+        return;
+    _shown = shown;
+    setVisible(shown);
+    emit shownChanged();
 }
 
 DesktopScrollBar* DesktopScrollBar::addVerticalScrollbars(QQuickItem* list)
@@ -67,8 +77,9 @@ double DesktopScrollBar::listValue(const char* vertical, const char* horizontal)
 
 double DesktopScrollBar::contentStart() const
 {
-    // A list's content may begin before or after 0 (its origin), and its margins scroll with it.
-    return listValue("originY", "originX") - listValue("topMargin", "leftMargin");
+    // The list's margins scroll with its content. (Its origin is left alone: a list view works it out from
+    // its items, which it may be laying out just then.)
+    return -listValue("topMargin", "leftMargin");
 }
 
 double DesktopScrollBar::contentExtent() const

@@ -16,6 +16,8 @@ class DesktopScrollBar : public ViewItem
     /// Where the visible part begins and how much of the whole it is, each from 0 to 1.
     Q_PROPERTY(double position READ position NOTIFY scrolled)
     Q_PROPERTY(double visibleSize READ visibleSize NOTIFY scrolled)
+    /// The list holds more than it shows: only then does the bar stand, with its step buttons.
+    Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)
     /// Across the bar: the square of each step button, in pixels.
     Q_PROPERTY(double thickness READ thickness NOTIFY scrolled)
     /// The thumb on the track between the step buttons: where it begins, from the track's start, and how
@@ -42,6 +44,7 @@ public:
     QString incrementName() const { return _vertical ? QStringLiteral("▼") : QStringLiteral("▶"); }
     double position() const;
     double visibleSize() const;
+    bool isShown() const { return _shown; }
     double thickness() const;
     double thumbStart() const;
     double thumbLength() const;
@@ -57,6 +60,7 @@ public:
 
 signals:
     void scrolled();
+    void shownChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,10 +78,12 @@ private:
     double offset() const;
     void setOffset(double offset);
     void place();
+    void updateShown();
     /// The track's length between the step buttons, and how far the thumb can travel on it.
     double trackLength() const;
     double thumbTravel() const;
 
     QPointer<QQuickItem> _list;
     bool _vertical;
+    bool _shown = false;
 };
