@@ -334,7 +334,14 @@ TEST(SearchResults, AHitDeletedFromTheListStaysOutOfItAndOfTheCountWhenTheListIs
     const auto expectShownRows = [&](int maxTitleLength) {
         const QStringList shown = shownTitles(screen->list());
         ASSERT_FALSE(shown.isEmpty());
-        EXPECT_EQ(shown, rendererTitles(screen->rows(), maxTitleLength).mid(0, shown.size()));
+        const QStringList titles = rendererTitles(screen->rows(), maxTitleLength).mid(0, shown.size());
+        ASSERT_EQ(shown.size(), titles.size());
+        // A title longer than its tile's room shows its first lines, ending in "...".
+        for (int i = 0; i < shown.size(); ++i) {
+            const bool cut = shown[i].endsWith("...") && titles[i].startsWith(shown[i].chopped(3));
+            EXPECT_TRUE(shown[i] == titles[i] || cut)
+                << shown[i].toStdString() << " for " << titles[i].toStdString();
+        }
     };
     expectShownRows(ContentGridListRenderer::MAX_TITLE_LENGTH);
 

@@ -80,12 +80,7 @@ Item {
         objectName: "subTitleTextField"
         x: titleTextField.x
         y: view.tile ? view.height - height - view.pad : titleTextField.y + titleTextField.height + view.pad
-        // In a narrow tile the line wraps before the favourite toggle's icon, and rises from the bottom.
-        width: view.tile ? Math.max(0, Math.min(implicitWidth, favoriteButton.x + favoriteButton.leftPadding
-                                                               - view.pad - x))
-                         : implicitWidth
         textFormat: Text.RichText
-        wrapMode: view.tile ? Text.Wrap : Text.NoWrap
         text: view.control.subTitleHtml
     }
 
