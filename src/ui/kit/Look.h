@@ -42,8 +42,6 @@ struct Look
     Q_PROPERTY(qreal spacing MEMBER spacing)
     Q_PROPERTY(qreal minWidth MEMBER minWidth)
     Q_PROPERTY(qreal minHeight MEMBER minHeight)
-    /// The most height that a control or a pop-up takes; 0 for no limit.
-    Q_PROPERTY(qreal maxHeight MEMBER maxHeight)
     /// The least width that takes touches, centred on the control: it may reach past the control's
     /// bounds, so that a short link is easy to hit and its text still stands where it stands.
     Q_PROPERTY(qreal touchWidth MEMBER touchWidth)
@@ -76,6 +74,8 @@ struct Look
     Q_PROPERTY(bool showsText MEMBER showsText)
     /// Whether a tap selects a button: 1 yes, 0 no, -1 as the control itself says.
     Q_PROPERTY(int toggle MEMBER toggle)
+    /// The most height that a control or a pop-up takes; 0 for no limit.
+    Q_PROPERTY(qreal maxHeight MEMBER maxHeight)
 
 public:
     QColor background = Qt::transparent;
@@ -103,7 +103,6 @@ public:
     qreal spacing = 0;
     qreal minWidth = 0;
     qreal minHeight = 0;
-    qreal maxHeight = 0;
     qreal touchWidth = 0;
     qreal partSize = 0;
     QString icon;
@@ -122,6 +121,7 @@ public:
     bool richText = false;
     bool showsText = true;
     int toggle = -1;
+    qreal maxHeight = 0;
 
     /// The label's font when pressed or selected (`down`), else the plain one.
     Q_INVOKABLE QFont fontFor(bool down) const { return down && fontDown ? *fontDown : font; }

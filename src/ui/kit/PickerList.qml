@@ -134,7 +134,7 @@ T.ComboBox {
                                                             : control.Window.height
         readonly property real limit: look.maxHeight > 0 ? Math.min(look.maxHeight, available) : available
 
-        parent: centred ? T.Overlay.overlay : control
+        parent: centred ? control.Window.contentItem : control
         x: centred && parent ? (parent.width - width) / 2 : 0
         y: centred && parent ? (parent.height - height) / 2 : control.height
         width: centred && parent ? parent.width - 2 * look.spacing : Math.max(control.width, look.minWidth)
