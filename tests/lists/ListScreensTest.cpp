@@ -10,6 +10,7 @@
 #include "ui/common/AnimatedCallout.h"
 #include "ui/common/FillIn.h"
 #include "ui/kit/Callout.h"
+#include "ui/kit/Look.h"
 #include "ui/renderers/AContentListRenderer.h"
 #include "ui/renderers/ContentGridListRenderer.h"
 #include "ui/renderers/ContentItemText.h"
@@ -333,7 +334,14 @@ TEST(SearchResults, AHitDeletedFromTheListStaysOutOfItAndOfTheCountWhenTheListIs
     const auto expectShownRows = [&](int maxTitleLength) {
         const QStringList shown = shownTitles(screen->list());
         ASSERT_FALSE(shown.isEmpty());
-        EXPECT_EQ(shown, rendererTitles(screen->rows(), maxTitleLength).mid(0, shown.size()));
+        const QStringList titles = rendererTitles(screen->rows(), maxTitleLength).mid(0, shown.size());
+        ASSERT_EQ(shown.size(), titles.size());
+        // A title longer than its tile's room shows its first lines, ending in "...".
+        for (int i = 0; i < shown.size(); ++i) {
+            const bool cut = shown[i].endsWith("...") && titles[i].startsWith(shown[i].chopped(3));
+            EXPECT_TRUE(shown[i] == titles[i] || cut)
+                << shown[i].toStdString() << " for " << titles[i].toStdString();
+        }
     };
     expectShownRows(ContentGridListRenderer::MAX_TITLE_LENGTH);
 
@@ -516,8 +524,11 @@ TEST(GenericPage, ShowsItsElementsInTheirOrderUnderItsTitleAndTheFillInWithoutAP
         const GenericElement& element = page->elements->at(i);
         if (const auto* link = std::get_if<GenericLinkModel>(&element)) {
             EXPECT_EQ(shown.value("kind"), "link");
-            EXPECT_EQ(itemNamed(screen, "link" + QString::number(i))->property("text"),
-                      Resource::string(*link->labelResKey));
+            const QQuickItem* button = itemNamed(screen, "link" + QString::number(i));
+            EXPECT_EQ(button->property("text"), Resource::string(*link->labelResKey));
+            // In the app's action button colours, as every other action button.
+            EXPECT_EQ(button->property("look").value<Look>().background,
+                      QColor::fromRgb(Resource::color("default_button_up")));
             EXPECT_EQ(screen->linkAddress(screen->pageNumber(), i), Resource::string(*link->linkResKey));
         } else if (std::holds_alternative<GenericImageModel>(element)) {
             EXPECT_EQ(shown.value("kind"), "image");

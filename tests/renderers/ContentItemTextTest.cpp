@@ -58,3 +58,75 @@ TEST(ContentItemText, JoinsTheDateAndTheTypeWordOnlyWhenBothAreThere)
     EXPECT_EQ(ContentItemText::dateLine(std::nullopt, "mp4"), "mp4");
     EXPECT_EQ(ContentItemText::dateLine(std::nullopt, std::nullopt), "");
 }
+
+namespace {
+
+/// How high `markup` lays out `width` wide in `font`, as the item's text renderers lay it out.
+qreal heightOf(const QString& markup, const QFont& font, qreal width)
+{
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setUseDesignMetrics(true);
+    document.setDefaultFont(font);
+    document.setHtml(markup);
+    document.setTextWidth(width);
+    return document.size().height();
+}
+
+} // namespace
+
+TEST(ContentItemText, FitsATitleIntoItsRoomInWholeLinesEndingInAnEllipsis)
+{
+    QFont font;
+    font.setPixelSize(16);
+    const auto titled = [](const QString& text, const std::optional<QString>& subtitle = {}) {
+        ContentItemText::Title title;
+        title.text = text;
+        title.size = 16;
+        title.color = 0x222222;
+        title.subtitle = subtitle;
+        title.subtitleSize = 12;
+        title.subtitleColor = 0x666666;
+        return title;
+    };
+    const ContentItemText::Title longTitle =
+        titled("Wind farm maintenance handbook for the northern coastal sites");
+    const ContentItemText::Title withSubtitle = titled("Breeze 3", "Quiet wind power for homes and farms");
+    const qreal width = 120;
+    const qreal lineHeight = heightOf(ContentItemText::markup(titled("W")), font, width);
+    const struct
+    {
+        const char* name;
+        ContentItemText::Title title;
+        qreal height;
+        int lines;
+        QString shownStart;
+    } cases[] = {
+        {"two lines of a long title", longTitle, 2.2 * lineHeight, 0, "Wind farm"},
+        {"a room too high for four lines", longTitle, 100 * lineHeight, 4, "Wind farm"},
+        {"the subtitle cut below a whole title", withSubtitle, 2.6 * lineHeight, 0, "Breeze 3"},
+    };
+    for (const auto& c : cases) {
+        const QString markup = ContentItemText::fitted(c.title, font, width, c.height, c.lines);
+        const QString text = shown(markup);
+        EXPECT_TRUE(text.endsWith("...")) << c.name << ": " << text.toStdString();
+        EXPECT_TRUE(text.startsWith(c.shownStart)) << c.name << ": " << text.toStdString();
+        if (c.height > 0 && c.lines == 0) {
+            EXPECT_LE(heightOf(markup, font, width), c.height + 0.5) << c.name;
+        }
+        if (c.lines > 0) {
+            EXPECT_LE(heightOf(markup, font, width), c.lines * lineHeight + 0.5) << c.name;
+        }
+        if (c.title.subtitle) {
+            EXPECT_TRUE(text.contains("Quiet")) << c.name << ": " << text.toStdString();
+        }
+        // The cut leaves no space before its dots.
+        EXPECT_FALSE(text.endsWith(" ...")) << c.name;
+    }
+
+    EXPECT_EQ(ContentItemText::fitted(longTitle, font, width, 0.5 * lineHeight), "") << "not a line fits";
+    // What fits stays as it is; so does an empty title.
+    const QString whole = ContentItemText::markup(withSubtitle);
+    EXPECT_EQ(ContentItemText::fitted(withSubtitle, font, 1000, 10 * lineHeight), whole);
+    EXPECT_EQ(ContentItemText::fitted(titled(""), font, 10, 0), ContentItemText::markup(titled("")));
+}

@@ -37,6 +37,52 @@ protected:
         EXPECT_EQ(differing, 0) << where().toStdString() << ' ' << layoutName << ": a line shows in part";
     }
 
+    /// Where the parts of an item are drawn, in the item's coordinates: a text where its letters are, a
+    /// button where its icon is.
+    static QRectF drawn(const AContentListRenderer* renderer, const char* name)
+    {
+        const QQuickItem* part = renderer->view()->findChild<QQuickItem*>(name);
+        if (!part || !part->isVisible())
+            return {};
+        QRectF own(0, 0, part->width(), part->height());
+        if (part->property("contentWidth").isValid())
+            own.setSize(
+                {part->property("contentWidth").toDouble(), part->property("contentHeight").toDouble()});
+        else if (auto* content = part->property("contentItem").value<QQuickItem*>())
+            // A button's icon, where its content places it.
+            for (const QQuickItem* icon : content->findChildren<QQuickItem*>())
+                if (icon->isVisible() && icon->property("paintedWidth").isValid())
+                    return icon->mapRectToItem(renderer, QRectF(0, 0, icon->width(), icon->height()));
+        return part->mapRectToItem(renderer, own);
+    }
+
+    /// The markers, the texts and the buttons of an item lie apart.
+    static void expectApart(const AContentListRenderer* renderer, const char* layoutName)
+    {
+        const char* parts[] = {"titleTextField", "subTitleTextField", "ellipsisButton",
+                               "favoriteButton", "attachmentMarker",  "hasPlaceholdersMarker"};
+        for (int i = 0; i < int(std::size(parts)); ++i) {
+            for (int j = i + 1; j < int(std::size(parts)); ++j) {
+                const QRectF a = drawn(renderer, parts[i]);
+                const QRectF b = drawn(renderer, parts[j]);
+                // The two markers share their place; the two buttons stand one above the other at the
+                // right edge, where only their icons' clear margins meet. In the narrowest tiles the date
+                // line ends under the lower corner of the favourite toggle's icon, both where the tile's
+                // layout puts them.
+                const auto both = [&](const char* end) {
+                    return QByteArray(parts[i]).endsWith(end) && QByteArray(parts[j]).endsWith(end);
+                };
+                const bool dateLineAndToggle =
+                    QByteArray(parts[i]) == "subTitleTextField" && QByteArray(parts[j]) == "favoriteButton";
+                if (a.isEmpty() || b.isEmpty() || both("Marker") || both("Button") || dateLineAndToggle)
+                    continue;
+                EXPECT_FALSE(a.adjusted(0.5, 0.5, -0.5, -0.5).intersects(b))
+                    << where().toStdString() << ' ' << layoutName << ' ' << renderer->index() << ": "
+                    << parts[i] << " meets " << parts[j];
+            }
+        }
+    }
+
     ContentLibrary library;
 };
 
@@ -78,11 +124,16 @@ TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTh
     {
         bool tiles;
         QSizeF cell;
+        double width;
         const char* name;
-    } layouts[] = {{true, {cell, cell}, "tiles"}, {true, narrow, "narrow-tiles"}, {false, {}, "rows"}};
+    } layouts[] = {{true, {cell, cell}, stage.width(), "tiles"},
+                   {true, narrow, stage.width(), "narrow-tiles"},
+                   {false, {}, stage.width(), "rows"},
+                   // Beside an open share panel.
+                   {false, {}, std::min(stage.width(), dip(640)), "narrow-rows"}};
 
-    for (const auto& [tiles, size, layoutName] : layouts) {
-        QQuickItem* list = library.showList(model, tiles, {stage.width(), stage.height()}, size);
+    for (const auto& [tiles, size, width, layoutName] : layouts) {
+        QQuickItem* list = library.showList(model, tiles, {width, stage.height()}, size);
         library.app.advance(1s);
         for (AContentListRenderer* renderer : ContentLibrary::renderers(list)) {
             if (renderer->content()->img == "IMG_GOOD") {
@@ -91,6 +142,7 @@ TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTh
             }
         }
         for (AContentListRenderer* renderer : ContentLibrary::renderers(list)) {
+            expectApart(renderer, layoutName);
             const QRectF box(0, 0, renderer->width(), renderer->height());
             for (const char* name :
                  {"titleTextField", "subTitleTextField", "favoriteButton", "ellipsisButton"}) {

@@ -272,3 +272,75 @@ Column {
     }
     app.scene().keepScreenshot("callouts-" + where());
 }
+
+TEST_P(Looks, AnOpenPickerListShowsItsEntriesInACalloutOrOnAPanelInTheMiddle)
+{
+    QQuickItem* sheet = make(R"(
+import QtQuick
+import Kestrova.Kit
+Item {
+    PickerList {
+        objectName: "picker"
+        x: 20; y: 20; width: Math.min(parent.width - 40, 320)
+        model: ["Energy", "Manufacturing", "Public sector"]
+    }
+}
+)");
+    ASSERT_TRUE(sheet);
+    app.settle();
+    auto* picker = sheet->findChild<QQuickItem*>("picker");
+    ASSERT_TRUE(picker);
+    auto* popUp = picker->property("popup").value<QObject*>();
+    ASSERT_TRUE(popUp);
+    QMetaObject::invokeMethod(popUp, "open");
+    app.advance(500ms);
+    ASSERT_TRUE(popUp->property("visible").toBool());
+    auto* box = popUp->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(box);
+    const QRectF shown = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+    const QRectF stage = app.scene().root()->mapRectToScene(app.scene().root()->boundingRect());
+    const QRectF at = picker->mapRectToScene(QRectF(0, 0, picker->width(), picker->height()));
+    const bool phone = QString(std::get<0>(GetParam())).endsWith("phone");
+    if (phone) {
+        EXPECT_NEAR(shown.center().x(), stage.center().x(), 1) << "in the middle";
+        EXPECT_NEAR(shown.center().y(), stage.center().y(), 1) << "in the middle";
+        EXPECT_GT(shown.left(), stage.left()) << "clear of the edges";
+    } else {
+        EXPECT_NEAR(shown.top(), at.bottom(), 1) << "below the picker, its arrow pointing at it";
+        EXPECT_GE(shown.width(), at.width() - 0.5);
+    }
+    // The box behind the list is drawn: a panel's or a callout's picture.
+    int boxes = 0;
+    for (const QQuickItem* part : box->findChildren<QQuickItem*>())
+        boxes += part->isVisible() && !part->property("picture").toString().isEmpty();
+    EXPECT_GE(boxes, 1) << where().toStdString();
+
+    // Every entry stands on the row picture of lists in callouts.
+    QList<QQuickItem*> shownItems;
+    const std::function<void(QQuickItem*)> gather = [&](QQuickItem* item) {
+        shownItems.append(item);
+        for (QQuickItem* child : item->childItems())
+            gather(child);
+    };
+    gather(popUp->property("contentItem").value<QQuickItem*>());
+    int entries = 0;
+    for (QQuickItem* item : shownItems) {
+        if (!item->property("shownDown").isValid() || !item->isVisible())
+            continue;
+        ++entries;
+        auto* background = item->property("background").value<QQuickItem*>();
+        ASSERT_TRUE(background);
+        bool pictured = false;
+        for (const QQuickItem* part : background->childItems())
+            pictured = pictured
+                       || (part->isVisible()
+                           && part->property("picture").toString().contains("callout_list_button"));
+        EXPECT_TRUE(pictured) << where().toStdString() << ' '
+                              << item->property("text").toString().toStdString();
+    }
+    EXPECT_EQ(entries, 3);
+    expectTextsWhole(box->window()->contentItem(), stage, where());
+    app.scene().keepScreenshot("picker-list-open-" + where());
+    QMetaObject::invokeMethod(popUp, "close");
+    app.advance(500ms);
+}

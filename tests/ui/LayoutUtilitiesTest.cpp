@@ -174,6 +174,8 @@ TEST(DesktopScrollBar, GivesDesktopListsAPermanentBarDrivenByTheMouse)
     EXPECT_FALSE(list->property("interactive").toBool());
     EXPECT_EQ(bar->x() + bar->width(), list->width());
     EXPECT_DOUBLE_EQ(bar->visibleSize(), 0.1);
+    // The bar stands once the list has settled.
+    ASSERT_TRUE(waitUntil([bar] { return bar->isShown(); }, 1s));
 
     auto* increment = bar->findChild<QQuickItem*>("increment");
     ASSERT_TRUE(increment);
@@ -243,6 +245,51 @@ Stage {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->property("source").toUrl().toString(), skin->skin);
     scene.touchRelease(from - QPoint(0, 120));
+}
+
+TEST(DesktopScrollBar, StandsOnlyWhileTheListHoldsMoreThanItShowsAndReachesItsMargins)
+{
+    ThemeEdition edition(ThemeEdition::KESTROVA);
+    QuickScene scene({400, 300});
+    ThemeImages::install(scene.engine());
+    scene.load(R"(
+import QtQuick
+import Kestrova.Kit
+Stage {
+    GridView {
+        objectName: "grid"
+        width: 300; height: 200
+        topMargin: 30; bottomMargin: 10
+        cellWidth: 300; cellHeight: 40
+        model: 4
+        delegate: Rectangle { required property int index; width: 300; height: 40; color: "#eeeeee" }
+    }
+}
+)");
+    QQuickItem* grid = scene.find("grid");
+    DesktopScrollBar* bar = DesktopScrollBar::addVerticalScrollbars(grid);
+    ASSERT_TRUE(bar);
+    runPendingEvents();
+    // 4 rows of 40 and the margins make 200: the whole shows.
+    ASSERT_TRUE(bar->view());
+    EXPECT_FALSE(bar->isShown());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_DOUBLE_EQ(bar->visibleSize(), 1);
+
+    grid->setProperty("model", 10);
+    ASSERT_TRUE(waitUntil([bar] { return bar->isShown(); }, 1s)) << "ten rows no longer fit";
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_DOUBLE_EQ(bar->visibleSize(), 200.0 / (30 + 400 + 10));
+    EXPECT_DOUBLE_EQ(bar->position(), 0) << "at rest the top margin shows";
+    bar->scrollTo(1);
+    EXPECT_DOUBLE_EQ(grid->property("contentY").toDouble(), 400 + 10 - 200)
+        << "the end takes in the bottom margin";
+    bar->scrollTo(0);
+    EXPECT_DOUBLE_EQ(grid->property("contentY").toDouble(), -30) << "the start takes in the top margin";
+
+    grid->setProperty("model", 2);
+    ASSERT_TRUE(waitUntil([bar] { return !bar->isShown(); }, 1s));
+    EXPECT_FALSE(bar->isVisible());
 }
 
 TEST(DesktopScrollBar, LeavesListsOfPhonesAsTheyAre)

@@ -74,6 +74,8 @@ struct Look
     Q_PROPERTY(bool showsText MEMBER showsText)
     /// Whether a tap selects a button: 1 yes, 0 no, -1 as the control itself says.
     Q_PROPERTY(int toggle MEMBER toggle)
+    /// The most height that a control or a pop-up takes; 0 for no limit.
+    Q_PROPERTY(qreal maxHeight MEMBER maxHeight)
 
 public:
     QColor background = Qt::transparent;
@@ -119,6 +121,7 @@ public:
     bool richText = false;
     bool showsText = true;
     int toggle = -1;
+    qreal maxHeight = 0;
 
     /// The label's font when pressed or selected (`down`), else the plain one.
     Q_INVOKABLE QFont fontFor(bool down) const { return down && fontDown ? *fontDown : font; }

@@ -22,30 +22,44 @@ T.ComboBox {
     font: look.font
     focusPolicy: Qt.StrongFocus
 
+    // A row of the pop-up list, pressed or chosen in the down look.
     delegate: T.ItemDelegate {
         id: entry
 
         required property int index
+        readonly property look look: Styled.look
+        readonly property bool shownDown: down || highlighted || control.currentIndex === index
 
-        width: control.popup.availableWidth
-        implicitHeight: Math.max(control.look.minHeight, implicitContentHeight + topPadding + bottomPadding)
-        topPadding: control.topPadding
-        bottomPadding: control.bottomPadding
-        leftPadding: control.look.paddingLeft
-        rightPadding: control.look.paddingRight
+        Styled.kind: "PickerList"
+        Styled.styleName: "pickerListItem"
+
+        width: ListView.view ? ListView.view.width : 0
+        implicitHeight: Math.max(look.minHeight, implicitContentHeight + topPadding + bottomPadding)
+        topPadding: look.paddingTop
+        bottomPadding: look.paddingBottom
+        leftPadding: look.paddingLeft
+        rightPadding: look.paddingRight
         text: control.textAt(index)
         highlighted: control.highlightedIndex === index
-        font: control.font
+        font: look.fontFor(shownDown)
 
         contentItem: Text {
             text: entry.text
             font: entry.font
-            color: entry.highlighted ? control.look.textDown : control.look.text
+            color: entry.shownDown ? entry.look.textDown : entry.look.text
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            wrapMode: entry.look.wrap ? Text.Wrap : Text.NoWrap
+            elide: entry.look.wrap ? Text.ElideNone : Text.ElideRight
         }
         background: Rectangle {
-            color: entry.highlighted ? control.look.backgroundDown : control.look.background
+            color: entry.shownDown ? entry.look.backgroundDown : entry.look.background
+
+            Skin {
+                anchors.fill: parent
+                look: entry.look
+                down: entry.shownDown
+                checked: entry.shownDown
+            }
         }
     }
 
@@ -93,23 +107,103 @@ T.ComboBox {
         }
     }
 
+    // The looks of the pop-up and of a callout, taken while the picker stands on the stage, before the
+    // pop-up first opens.
+    Item {
+        id: popUpStyle
+        visible: false
+        Styled.kind: "PickerList"
+        Styled.styleName: "pickerListPopUp"
+    }
+    Item {
+        id: calloutStyle
+        visible: false
+        Styled.kind: "Callout"
+    }
+
+    // The whole list to choose from: a callout at the picker where the screen is a tablet's size or
+    // larger, else a panel in the middle of the stage.
     popup: T.Popup {
-        y: control.height
-        width: control.width
-        implicitHeight: Math.min(contentItem.implicitHeight, control.Window.height - control.height)
-        padding: control.look.borderWidth
+        id: popUp
+
+        readonly property look look: popUpStyle.Styled.look
+        readonly property look calloutLook: calloutStyle.Styled.look
+        readonly property bool centred: look.horizontalAlignment === Qt.AlignHCenter
+        readonly property real arrow: centred || calloutLook.icon === "" ? 0 : calloutLook.partSize
+        readonly property real available: centred && parent ? parent.height - 2 * look.spacing
+                                                            : control.Window.height
+        readonly property real limit: look.maxHeight > 0 ? Math.min(look.maxHeight, available) : available
+
+        parent: centred ? control.Window.contentItem : control
+        x: centred && parent ? (parent.width - width) / 2 : 0
+        y: centred && parent ? (parent.height - height) / 2 : control.height
+        width: centred && parent ? parent.width - 2 * look.spacing : Math.max(control.width, look.minWidth)
+        implicitHeight: Math.min(limit, contentItem.implicitHeight + topPadding + bottomPadding)
+        margins: 0
+        topPadding: (centred ? look.paddingTop : calloutLook.paddingTop) + arrow
+        bottomPadding: centred ? look.paddingBottom : calloutLook.paddingBottom
+        leftPadding: centred ? look.paddingLeft : calloutLook.paddingLeft
+        rightPadding: centred ? look.paddingRight : calloutLook.paddingRight
 
         contentItem: ListView {
+            id: entries
+
+            readonly property look look: Styled.look
+
+            Styled.kind: "List"
+
             clip: true
             implicitHeight: contentHeight
             model: control.delegateModel
             currentIndex: control.highlightedIndex
+            boundsBehavior: Flickable.StopAtBounds
+
+            T.ScrollBar.vertical: SimpleScrollBar {
+                orientation: Qt.Vertical
+            }
+
+            Rectangle {
+                parent: entries
+                anchors.fill: parent
+                z: -1
+                color: entries.look.background
+            }
         }
-        background: Rectangle {
-            color: control.look.background
-            radius: control.look.radius
-            border.width: control.look.borderWidth
-            border.color: control.look.border
+
+        background: Item {
+            // The panel on a phone.
+            Skin {
+                anchors.fill: parent
+                visible: popUp.centred
+                look: popUp.look
+            }
+
+            // The callout's box below its arrow, and the arrow pointing up at the picker.
+            Item {
+                anchors.fill: parent
+                anchors.topMargin: popUp.arrow
+                visible: !popUp.centred
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: popUp.calloutLook.skin !== "" ? "transparent" : popUp.calloutLook.background
+                    radius: popUp.calloutLook.radius
+                    border.color: popUp.calloutLook.border
+                    border.width: popUp.calloutLook.borderWidth
+
+                    Skin {
+                        anchors.fill: parent
+                        look: popUp.calloutLook
+                    }
+                }
+            }
+            // At its own size, overlapping the box's top edge as a callout's arrow does.
+            Image {
+                x: Math.min(control.width, popUp.width) / 2 - width / 2
+                y: 0
+                source: popUp.calloutLook.icon
+                visible: popUp.arrow > 0
+            }
         }
     }
 }

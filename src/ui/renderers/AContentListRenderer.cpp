@@ -74,6 +74,7 @@ void AContentListRenderer::commitData()
 {
     _fade.stop();
     _fadeDelay.stop();
+    _title = {};
     _titleHtml.clear();
     _subTitleHtml.clear();
     _plainTitle.clear();
@@ -104,13 +105,15 @@ void AContentListRenderer::commitData()
             const bool modified = model && model->isCustom && model->date < model->modifiedDate;
             const quint32 titleColor = modified ? MODIFIED_TITLE_COLOR : medium ? medium->color : 0;
             _plainTitle = Resource::string(*content.title);
-            QString title = ContentItemText::font(ContentItemText::cut(_plainTitle, _maxTitleLength),
-                                                  mediumSize, titleColor);
-            if (model && model->title)
-                title += "<br/>"
-                         + ContentItemText::font(ContentItemText::cut(*model->title, _maxSubTitleLength),
-                                                 smallSize, small ? small->color : 0);
-            _titleHtml = RichText::translateMarkup(title);
+            _title.text = ContentItemText::cut(_plainTitle, _maxTitleLength);
+            _title.size = mediumSize;
+            _title.color = titleColor;
+            if (model && model->title) {
+                _title.subtitle = ContentItemText::cut(*model->title, _maxSubTitleLength);
+                _title.subtitleSize = smallSize;
+                _title.subtitleColor = small ? small->color : 0;
+            }
+            _titleHtml = ContentItemText::markup(_title);
 
             const auto [date, type] = ContentItemText::dateAndType(content);
             const bool dateAlone = model && model->isCustom && date;
@@ -186,10 +189,16 @@ void AContentListRenderer::onViewMade()
             takeNoTouches(element);
 }
 
-qreal AContentListRenderer::wholeLinesHeight(const QString& html, const QFont& font, qreal width,
-                                             qreal limit) const
+QString AContentListRenderer::fittedTitle(qreal width, qreal height, const QFont& font) const
 {
-    return ContentItemText::wholeLinesHeight(html, font, width, limit);
+    if (_titleHtml.isEmpty())
+        return {};
+    return ContentItemText::fitted(_title, font, width, height, isTile() ? MAX_TILE_TITLE_LINES : 0);
+}
+
+bool AContentListRenderer::markersFitBeside(qreal dateLineEnd, qreal width, qreal toggleStart) const
+{
+    return !isTile() || dateLineEnd + _padding + width <= toggleStart;
 }
 
 void AContentListRenderer::onFavoriteMarkerChange(bool favorite)

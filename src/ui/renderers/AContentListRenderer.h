@@ -3,6 +3,7 @@
 #include "ui/kit/Callout.h"
 #include "ui/kit/Tween.h"
 #include "ui/renderers/AContentRenderer.h"
+#include "ui/renderers/ContentItemText.h"
 
 #include <QColor>
 #include <QPointer>
@@ -54,6 +55,8 @@ public:
     static constexpr Clock::Duration CALLOUT_FADE_DURATION = 250ms;
     /// A custom presentation changed since it was saved.
     static constexpr quint32 MODIFIED_TITLE_COLOR = 0xff0000;
+    /// The lines of a tile's title, at most.
+    static constexpr int MAX_TILE_TITLE_LINES = 4;
 
     ~AContentListRenderer() override;
 
@@ -80,10 +83,13 @@ public:
     bool showAttachmentMarker() const { return _showAttachmentMarker; }
     bool showMissingReplacementsMarker() const { return _showMissingReplacementsMarker; }
 
-    /// The height of the whole lines of the marked-up `html` that end within `limit`, laid out `width`
-    /// wide in `font`: where a tile's title is cut.
-    Q_INVOKABLE qreal wholeLinesHeight(const QString& html, const QFont& font, qreal width,
-                                       qreal limit) const;
+    /// The title's markup for a text renderer `width` wide in `font` whose room ends `height` below its top:
+    /// the whole title, or where it needs more lines than the room holds (a tile's four at most), its whole
+    /// lines that fit, ending in "...".
+    Q_INVOKABLE QString fittedTitle(qreal width, qreal height, const QFont& font) const;
+    /// Whether markers `width` wide fit after the date line that ends at `dateLineEnd`, a padding from it,
+    /// before the favourite toggle's icon at `toggleStart`. A row always has room for them there.
+    Q_INVOKABLE bool markersFitBeside(qreal dateLineEnd, qreal width, qreal toggleStart) const;
     /// The favourite toggle was tapped into that state.
     Q_INVOKABLE void onFavoriteMarkerChange(bool favorite);
     /// Opens the item's actions in a callout at `origin`, the ellipsis button.
@@ -122,6 +128,7 @@ private:
     bool _showAttachmentMarker = false;
     bool _showMissingReplacementsMarker = false;
 
+    ContentItemText::Title _title;
     QString _titleHtml;
     QString _subTitleHtml;
     QString _plainTitle;

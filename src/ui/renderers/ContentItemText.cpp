@@ -4,6 +4,7 @@
 #include "core/Environment.h"
 #include "core/Units.h"
 #include "platform/system/LocaleFormat.h"
+#include "ui/controls/RichText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
@@ -70,7 +71,34 @@ QString dateLine(const std::optional<QString>& date, const std::optional<QString
     return type.value_or(QString());
 }
 
-qreal wholeLinesHeight(const QString& html, const QFont& font, qreal width, qreal limit)
+QString markup(const Title& title)
+{
+    QString html = font(title.text, title.size, title.color);
+    if (title.subtitle)
+        html += "<br/>" + font(*title.subtitle, title.subtitleSize, title.subtitleColor);
+    return RichText::translateMarkup(html);
+}
+
+namespace {
+
+/// The ends of the characters of `text` as the user sees them.
+QList<qsizetype> characterEnds(const QString& text)
+{
+    QList<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() > 0)
+        ends.append(finder.position());
+    return ends;
+}
+
+/// The first `kept` characters of `text` and "...", without the spaces that the cut leaves at its end.
+QString shortened(const QString& text, const QList<qsizetype>& ends, qsizetype kept)
+{
+    return text.left(kept > 0 ? ends.at(kept - 1) : 0).trimmed() + "...";
+}
+
+/// Whether every line of `html` ends within the limits of `fitted`.
+bool fits(const QString& html, const QFont& font, qreal width, qreal height, int lines)
 {
     // As a rich text renderer sets its document up: no margin, design metrics, wrapped anywhere when a
     // word is wider than the line.
@@ -85,20 +113,59 @@ qreal wholeLinesHeight(const QString& html, const QFont& font, qreal width, qrea
     document.setTextWidth(width);
     // Lays the whole text out.
     document.size();
-    qreal kept = 0;
+    qreal limit = height;
+    bool first = true;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         if (!layout)
             continue;
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const qreal bottom = layout->position().y() + line.y() + line.height();
-            if (bottom > limit + 0.5)
-                return kept;
-            kept = bottom;
+            const qreal top = layout->position().y() + line.y();
+            if (first && lines > 0)
+                limit = std::min(limit, lines * (top + line.ascent()));
+            first = false;
+            if (top + line.height() > limit + 0.5)
+                return false;
         }
     }
-    return kept;
+    return true;
+}
+
+} // namespace
+
+QString fitted(const Title& title, const QFont& font, qreal width, qreal height, int lines)
+{
+    const QString whole = markup(title);
+    // The characters of the title and then of the subtitle, of which the first `kept` stay.
+    const QList<qsizetype> titleEnds = characterEnds(title.text);
+    const QList<qsizetype> subtitleEnds =
+        title.subtitle ? characterEnds(*title.subtitle) : QList<qsizetype>();
+    if ((titleEnds.isEmpty() && subtitleEnds.isEmpty()) || fits(whole, font, width, height, lines))
+        return whole;
+    const auto shown = [&](qsizetype kept) {
+        Title part = title;
+        if (kept < titleEnds.size()) {
+            part.text = shortened(title.text, titleEnds, kept);
+            part.subtitle.reset();
+        } else {
+            part.subtitle = shortened(*title.subtitle, subtitleEnds, kept - titleEnds.size());
+        }
+        return markup(part);
+    };
+    // The more that stays, the more lines it takes: the most that fits is found by halving.
+    qsizetype low = 0;
+    qsizetype high = titleEnds.size() + subtitleEnds.size() - 1;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(shown(middle), font, width, height, lines))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    // Where not even the first line fits, the title gives way to what lies below it.
+    const QString kept = shown(low);
+    return low > 0 || fits(kept, font, width, height, lines) ? kept : QString();
 }
 
 } // namespace ContentItemText

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <utility>
@@ -32,8 +33,26 @@ std::pair<std::optional<QString>, std::optional<QString>> dateAndType(const Cont
 /// The date and type line: "date | type", the date alone, or the type alone; empty when neither.
 QString dateLine(const std::optional<QString>& date, const std::optional<QString>& type);
 
-/// The height of the lines of the rich text `html`, laid out `width` wide in `font` as a text renderer
-/// lays it out, that end within `limit`: a text cut there shows whole lines only. Nothing fits: 0.
-qreal wholeLinesHeight(const QString& html, const QFont& font, qreal width, qreal limit);
+/// An item's title and a presentation's own subtitle beneath it, each already cut to its length, with the
+/// size and colour of each.
+struct Title
+{
+    QString text;
+    double size = 0;
+    quint32 color = 0;
+    std::optional<QString> subtitle;
+    double subtitleSize = 0;
+    quint32 subtitleColor = 0;
+};
+
+/// The markup of `title` for a rich text renderer.
+QString markup(const Title& title);
+
+/// The markup of `title` where all its lines, laid out `width` wide in `font` as a text renderer lays them
+/// out, end within `height`, and within `lines` times the distance from the top to the first baseline when
+/// `lines` is above 0. Else as much of it as ends within them in whole lines, the last of them ending in
+/// "...", so that a title that does not fit never stops in the middle of a line or without a sign. Where not
+/// even one line fits: nothing.
+QString fitted(const Title& title, const QFont& font, qreal width, qreal height, int lines = 0);
 
 } // namespace ContentItemText

@@ -15,6 +15,13 @@ Item {
     readonly property real imageArea: tile ? 0.66 * height : (control as ContentRowListRenderer)?.imageWidth ?? 0
     // A row's markers stand beside its date line, centred on it.
     readonly property real markerY: subTitleTextField.y + subTitleTextField.height / 2
+    // A tile's markers follow its date line where they fit before the favourite toggle, else stand above it.
+    readonly property bool markersAbove: (attachmentMarker.visible || placeholdersMarker.visible)
+                                         && !control.markersFitBeside(subTitleTextField.x + subTitleTextField.width,
+                                                                      Math.max(attachmentMarker.width,
+                                                                               placeholdersMarker.width),
+                                                                      favoriteButton.x + favoriteButton.leftPadding)
+    readonly property real markersAboveY: subTitleTextField.y - view.pad / 2
 
     anchors.fill: parent
     // What a row's texts need, where a narrow row wraps a long title onto several lines.
@@ -54,17 +61,18 @@ Item {
         x: view.tile ? view.pad : view.imageArea + view.control.textIndent
         y: view.tile ? view.imageArea + view.pad
                      : (view.height - (height + view.pad + subTitleTextField.height)) / 2
-        width: Math.max(0, view.tile ? view.width - 3 * view.pad - ellipsisButton.width : 0.5 * view.width)
-        // A tile's title takes four lines at most and ends a padding above its date line, after its
-        // last whole line.
-        readonly property real room: Math.max(0, Math.min(4 * baselineOffset, subTitleTextField.y - view.pad - y))
-        height: !view.tile ? implicitHeight
-                           : implicitHeight <= room ? implicitHeight
-                                                    : view.control.wholeLinesHeight(text, font, width, room)
+        // A row's title keeps clear of its buttons where the row is narrow, beside a share panel.
+        width: Math.max(0, view.tile ? view.width - 3 * view.pad - ellipsisButton.width
+                                     : Math.min(0.5 * view.width, (ellipsisButton.visible ? ellipsisButton.x
+                                                                   : favoriteButton.x) - view.pad - x))
+        // A tile's title ends a padding above its date line; a row's leaves room for its date line.
+        readonly property real room: view.tile ? (view.markersAbove ? attachmentMarker.y : subTitleTextField.y)
+                                                 - view.pad - y
+                                               : view.height - 3 * view.pad - subTitleTextField.height
         clip: view.tile
         textFormat: Text.RichText
         wrapMode: Text.Wrap
-        text: view.control.titleHtml
+        text: view.control.titleHtml === "" ? "" : view.control.fittedTitle(width, room, font)
     }
 
     Text {
@@ -95,16 +103,19 @@ Item {
     Image {
         id: attachmentMarker
         objectName: "attachmentMarker"
-        x: subTitleTextField.x + subTitleTextField.width + view.pad
-        y: view.tile ? view.height - height - view.pad : view.markerY - height / 2
+        x: view.markersAbove ? subTitleTextField.x : subTitleTextField.x + subTitleTextField.width + view.pad
+        y: view.markersAbove ? view.markersAboveY - height
+                             : view.tile ? view.height - height - view.pad : view.markerY - height / 2
         source: "image://theme/content_list_attachment_marker"
         visible: view.control.attachmentMarkerVisible
     }
 
     Image {
+        id: placeholdersMarker
         objectName: "hasPlaceholdersMarker"
         x: attachmentMarker.x
-        y: view.tile ? view.height - height - view.pad : view.markerY - height / 2
+        y: view.markersAbove ? view.markersAboveY - height
+                             : view.tile ? view.height - height - view.pad : view.markerY - height / 2
         source: "image://theme/slide_has_placeholders"
         visible: view.control.placeholdersMarkerVisible
     }

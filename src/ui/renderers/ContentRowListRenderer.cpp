@@ -19,7 +19,7 @@ qreal ContentRowListRenderer::imageWidth() const
 QSizeF ContentRowListRenderer::measure(bool needsWidth, bool needsHeight)
 {
     QSizeF size = AContentListRenderer::measure(needsWidth, needsHeight);
-    // A title wrapped onto more lines than the picture's height holds makes the row taller, never cut.
+    // Where the list gives no height, a row is as high as its picture, or as its texts where they need more.
     if (needsHeight)
         size.setHeight(std::max(imageWidth(), view() ? view()->implicitHeight() : 0.0));
     return size;

@@ -74,6 +74,9 @@ public:
 
     // The style names that composite controls give their parts, and those of the standard variants.
     static inline const QString PART_PICKER_LIST_BUTTON = "pickerListButton";
+    /// The pop-up list of a picker list, and the rows in it.
+    static inline const QString PART_PICKER_LIST_POP_UP = "pickerListPopUp";
+    static inline const QString PART_PICKER_LIST_ITEM = "pickerListItem";
     static inline const QString PART_TOGGLE_SWITCH_THUMB = "toggleSwitchThumb";
     static inline const QString PART_TOGGLE_SWITCH_ON_TRACK = "toggleSwitchOnTrack";
     static inline const QString PART_SLIDER_THUMB = "sliderThumb";

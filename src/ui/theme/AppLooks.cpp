@@ -438,6 +438,17 @@ void Theme::setControlLooks()
         picker.focus = accent;
         setLook(StyleRegistry::BUTTON, PART_PICKER_LIST_BUTTON, picker);
         setLook(StyleRegistry::PICKER_LIST, {}, picker);
+
+        // The rows of its pop-up list, as the rows of lists in callouts: the callout list button behind a
+        // wrapping label in the edition's formats for such rows, 15 from every edge.
+        Look item;
+        setSkins(item, "callout_list_button_up", "callout_list_button_down", "callout_list_button_down");
+        setFormats(item, Resource::format("callout_list_button_up"),
+                   Resource::format("callout_list_button_down"));
+        item.setPadding(dip(15));
+        item.wrap = true;
+        item.horizontalAlignment = Qt::AlignLeft;
+        setLook(StyleRegistry::PICKER_LIST, PART_PICKER_LIST_ITEM, item);
     }
 
     // Checks and radios: the atlas's boxes, with bold labels.

@@ -1,6 +1,7 @@
 // The base theme's looks: one for each control kind and style name that the base styles, whether or not a
 // screen of the app shows such a control.
 
+#include "core/Environment.h"
 #include "ui/kit/StyleRegistry.h"
 #include "ui/theme/ATheme.h"
 
@@ -151,6 +152,22 @@ void ATheme::setBaseLooks()
         picker.background = white;
         setLook(StyleRegistry::BUTTON, PART_PICKER_LIST_BUTTON, picker);
         setLook(StyleRegistry::PICKER_LIST, {}, picker);
+
+        // Its pop-up list: on screens of a tablet's size, desktops among them, a callout at the picker at
+        // least 560 wide and at most 528 high; on phones in the middle of the stage, 24 from its edges
+        // (the spacing), on the background skin with a padding of 8.
+        Look popUp;
+        if (Environment::isPhone()) {
+            setSkins(popUp, "background-skin");
+            popUp.setPadding(s(8));
+            popUp.spacing = s(24);
+            popUp.horizontalAlignment = Qt::AlignHCenter;
+        } else {
+            popUp.minWidth = s(560);
+            popUp.maxHeight = s(528);
+            popUp.horizontalAlignment = Qt::AlignLeft;
+        }
+        setLook(StyleRegistry::PICKER_LIST, PART_PICKER_LIST_POP_UP, popUp);
     }
 
     // Checks and radios: the box of the background skins, marked when selected.

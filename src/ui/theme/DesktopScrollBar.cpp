@@ -18,6 +18,9 @@ DesktopScrollBar::DesktopScrollBar(QQuickItem* list, bool vertical)
                              SIGNAL(heightChanged()),        SIGNAL(widthChanged())};
     for (const char* change : changes)
         connect(list, change, this, SIGNAL(scrolled()));
+    // Whether the bar stands is settled after the change that moved the list: the list may be in the
+    // middle of laying itself out, which the bar's views must not disturb.
+    connect(this, &DesktopScrollBar::scrolled, this, &DesktopScrollBar::updateShown, Qt::QueuedConnection);
     connect(list, &QQuickItem::widthChanged, this, &DesktopScrollBar::place);
     connect(list, &QQuickItem::heightChanged, this, &DesktopScrollBar::place);
     // The thumb's pixels follow the bar's own size.
@@ -31,6 +34,18 @@ DesktopScrollBar::DesktopScrollBar(QQuickItem* list, bool vertical)
     setParent(list);
     setParentItem(list);
     place();
+    _shown = visibleSize() < 1;
+    setVisible(_shown);
+}
+
+void DesktopScrollBar::updateShown()
+{
+    const bool shown = visibleSize() < 1;
+    if (shown == _shown)
+        return;
+    _shown = shown;
+    setVisible(shown);
+    emit shownChanged();
 }
 
 DesktopScrollBar* DesktopScrollBar::addVerticalScrollbars(QQuickItem* list)
@@ -55,21 +70,35 @@ double DesktopScrollBar::extent() const
     return _list ? (_vertical ? _list->height() : _list->width()) : 0;
 }
 
+double DesktopScrollBar::listValue(const char* vertical, const char* horizontal) const
+{
+    return _list ? _list->property(_vertical ? vertical : horizontal).toDouble() : 0;
+}
+
+double DesktopScrollBar::contentStart() const
+{
+    // The list's margins scroll with its content. (Its origin is left alone: a list view works it out from
+    // its items, which it may be laying out just then.)
+    return -listValue("topMargin", "leftMargin");
+}
+
 double DesktopScrollBar::contentExtent() const
 {
-    return _list ? _list->property(_vertical ? "contentHeight" : "contentWidth").toDouble() : 0;
+    return listValue("contentHeight", "contentWidth") + listValue("topMargin", "leftMargin")
+           + listValue("bottomMargin", "rightMargin");
 }
 
 double DesktopScrollBar::offset() const
 {
-    return _list ? _list->property(_vertical ? "contentY" : "contentX").toDouble() : 0;
+    return listValue("contentY", "contentX") - contentStart();
 }
 
 void DesktopScrollBar::setOffset(double offset)
 {
     const double end = std::max(0.0, contentExtent() - extent());
     if (_list)
-        _list->setProperty(_vertical ? "contentY" : "contentX", std::clamp(offset, 0.0, end));
+        _list->setProperty(_vertical ? "contentY" : "contentX",
+                           contentStart() + std::clamp(offset, 0.0, end));
 }
 
 double DesktopScrollBar::position() const

@@ -17,7 +17,7 @@ Item {
         width: view.thickness
         height: view.thickness
         styleName: view.vertical ? "scrollBarIncrementButton" : "hScrollBarIncrementButton"
-        Accessible.name: "▲"
+        Accessible.name: view.control.decrementName
         autoRepeat: true
         onClicked: view.control.step(-1)
     }
@@ -63,7 +63,7 @@ Item {
         width: view.thickness
         height: view.thickness
         styleName: view.vertical ? "scrollBarDecrementButton" : "hScrollBarDecrementButton"
-        Accessible.name: "▼"
+        Accessible.name: view.control.incrementName
         autoRepeat: true
         onClicked: view.control.step(1)
     }

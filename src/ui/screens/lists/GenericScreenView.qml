@@ -75,11 +75,13 @@ Item {
                         height: visible && naturalWidth > 0 ? implicitHeight * view.control.imageScale * width / naturalWidth : 0
                     }
 
-                    Button {
+                    // The app's action button, a toggle button's look that a tap does not select.
+                    ToggleButton {
                         id: link
                         objectName: "link" + element.index
                         visible: element.kind === "link"
                         styleName: "defaultButton"
+                        checkable: false
                         text: visible ? element.modelData.label : ""
                         width: Math.min(implicitWidth, column.width)
                         height: visible ? implicitHeight : 0
