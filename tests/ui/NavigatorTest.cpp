@@ -14,13 +14,22 @@ import Kestrova.Kit
 
 Stage {
     property alias folderScreen: folderScreen
+    property alias leavingScreen: leavingScreen
 
-    ScreenNavigator { objectName: "navigator"; width: 400; height: 300 }
+    ScreenNavigator { id: navigator; objectName: "navigator"; width: 400; height: 300 }
     Component {
         id: folderScreen
         Item {
             property string folder
             objectName: "folder " + folder
+        }
+    }
+    // A screen whose own handler takes every screen away, as a button that opens another content does.
+    Component {
+        id: leavingScreen
+        Item {
+            signal tapped
+            onTapped: navigator.removeAllScreens()
         }
     }
 }
@@ -117,4 +126,17 @@ TEST_F(Navigator, ShowsAScreenInPlaceWhenToldAndIgnoresUnknownIds)
     navigator->removeAllScreens();
     EXPECT_EQ(navigator->activeScreen(), nullptr);
     EXPECT_FALSE(navigator->hasScreen("a"));
+}
+
+TEST_F(Navigator, AScreenWhoseOwnHandlerTakesTheScreensAwayGoesOnceTheHandlerHasRun)
+{
+    auto* component = qvariant_cast<QQmlComponent*>(scene.root()->property("leavingScreen"));
+    navigator->addScreen("leaving", component);
+    const QPointer<QQuickItem> screen = show("leaving");
+    ASSERT_TRUE(screen);
+    QMetaObject::invokeMethod(screen, "tapped");
+    EXPECT_EQ(navigator->activeScreen(), nullptr);
+    EXPECT_FALSE(screen && screen->isVisible());
+    runPendingEvents();
+    EXPECT_FALSE(screen);
 }

@@ -40,7 +40,7 @@ void ScreenNavigator::removeScreen(const QString& id)
 {
     if (id == _activeId) {
         _tween.finish();
-        delete _active;
+        retire(std::exchange(_active, nullptr));
         _activeId.clear();
         emit activeScreenChanged();
     }
@@ -50,7 +50,7 @@ void ScreenNavigator::removeScreen(const QString& id)
 void ScreenNavigator::removeAllScreens()
 {
     _tween.finish();
-    delete _active;
+    retire(std::exchange(_active, nullptr));
     _activeId.clear();
     _screens.clear();
     _history.clear();
@@ -179,12 +179,19 @@ QQuickItem* ScreenNavigator::make(const QString& id)
     return screen;
 }
 
+void ScreenNavigator::retire(QQuickItem* screen)
+{
+    // Later, not at once: the screen may be the one whose button asked for it to go, and its handler is still
+    // running.
+    if (screen) {
+        screen->setVisible(false);
+        screen->deleteLater();
+    }
+}
+
 void ScreenNavigator::endTransition()
 {
-    if (_leaving) {
-        _leaving->setVisible(false);
-        _leaving->deleteLater();
-    }
+    retire(_leaving);
     _leaving.clear();
     if (_active)
         _active->setX(0);

@@ -103,6 +103,7 @@ private:
     };
 
     QQuickItem* make(const QString& id);
+    static void retire(QQuickItem* screen);
     void endTransition();
 
     std::map<QString, Registration> _screens;
