@@ -52,7 +52,6 @@ INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, ContentListLooks,
 
 TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTheTitle)
 {
-    allowWarning("Error decoding");
     library.addPicture("IMG_GOOD", {640, 400});
     library.addPicture("IMG_BROKEN", {}, true);
     library.build({
