@@ -2,6 +2,7 @@
 
 #include "platform/Trace.h"
 #include "platform/net/NetworkAccessManager.h"
+#include "ui/kit/ViewItem.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -137,12 +138,8 @@ void Pictures::install(QQmlEngine& engine)
 
 void Pictures::installFor(const QQuickItem* item)
 {
-    for (; item; item = item->parentItem()) {
-        if (QQmlEngine* engine = qmlEngine(item)) {
-            install(*engine);
-            return;
-        }
-    }
+    if (QQmlEngine* engine = ViewItem::engineOf(item))
+        install(*engine);
 }
 
 QString Pictures::address(const QString& source, int attempt)
