@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QMutex>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QQmlEngine>
@@ -14,6 +15,7 @@
 #include <QThreadPool>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -41,8 +43,7 @@ QImage decode(QIODevice& device, const QSize& requestedSize)
     return reader.read();
 }
 
-/// One picture on its way. The engine may cancel it or delete it once it has finished, on its own thread;
-/// the work that decodes it holds only what it needs.
+/// One picture on its way, which the engine deletes on its own thread once it has finished.
 class Response : public QQuickImageResponse
 {
 public:
@@ -68,16 +69,36 @@ class LocalResponse : public Response
 {
 public:
     LocalResponse(QString path, QSize requestedSize)
+        : _link(std::make_shared<Link>())
     {
-        // The engine deletes a response only once it has finished, cancelled or not.
-        QThreadPool::globalInstance()->start([this, path = std::move(path), requestedSize] {
+        _link->response = this;
+        QThreadPool::globalInstance()->start([link = _link, path = std::move(path), requestedSize] {
             QFile file(path);
             QImage image;
             if (file.open(QFile::ReadOnly))
                 image = decode(file, requestedSize);
-            finish(std::move(image), path);
+            const QMutexLocker lock(&link->mutex);
+            if (link->response)
+                link->response->finish(std::move(image), path);
         });
     }
+
+    ~LocalResponse() override
+    {
+        const QMutexLocker lock(&_link->mutex);
+        _link->response = nullptr;
+    }
+
+private:
+    /// How the worker reaches the response: the engine may delete a response that has not finished, as it
+    /// ends.
+    struct Link
+    {
+        QMutex mutex;
+        LocalResponse* response = nullptr;
+    };
+
+    std::shared_ptr<Link> _link;
 };
 
 class RemoteResponse : public Response
