@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 
 #include <cmath>
+#include <ranges>
 
 namespace {
 
@@ -632,8 +633,8 @@ QStringList Content::pathOf(const ContentPtr& content)
         return {};
     QStringList path;
     const ContentList ancestors = ancestorsOf(*content);
-    for (auto it = ancestors.crbegin(); it != ancestors.crend(); ++it)
-        path.append((*it)->displayedTitle());
+    for (const ContentPtr& ancestor : std::views::reverse(ancestors))
+        path.append(ancestor->displayedTitle());
     path.append(content->displayedTitle());
     return path;
 }
