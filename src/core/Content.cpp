@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 
 #include <cmath>
-#include <ranges>
 
 namespace {
 
@@ -633,8 +632,8 @@ QStringList Content::pathOf(const ContentPtr& content)
         return {};
     QStringList path;
     const ContentList ancestors = ancestorsOf(*content);
-    for (const ContentPtr& ancestor : std::views::reverse(ancestors))
-        path.append(ancestor->displayedTitle());
+    for (auto it = ancestors.crbegin(); it != ancestors.crend(); ++it)
+        path.append((*it)->displayedTitle());
     path.append(content->displayedTitle());
     return path;
 }

@@ -6,6 +6,7 @@
 #include "support/LibraryServer.h"
 #include "support/Test.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>

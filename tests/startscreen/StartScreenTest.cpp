@@ -11,9 +11,6 @@
 #include "ui/startscreen/StartScreenLayouter.h"
 #include "ui/theme/FittedImageLoader.h"
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 namespace {
 
 /// Every text of the start screen shows whole inside its tile, and none is a resource key; every picture

@@ -24,7 +24,7 @@ QString writeBands()
     painter.fillRect(100, 0, 200, 200, Qt::green);
     painter.fillRect(300, 0, 100, 200, Qt::blue);
     painter.end();
-    const QString path = scratchPath("bands.png");
+    QString path = scratchPath("bands.png");
     EXPECT_TRUE(image.save(path));
     return path;
 }

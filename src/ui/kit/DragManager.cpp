@@ -6,7 +6,6 @@
 #include <QQuickWindow>
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -141,8 +140,8 @@ DropTarget* DragManager::topmostTargetAt(QQuickItem* item, QPointF scenePosition
     QList<QQuickItem*> children = item->childItems();
     std::stable_sort(children.begin(), children.end(),
                      [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-    for (QQuickItem* child : std::views::reverse(children))
-        if (DropTarget* found = topmostTargetAt(child, scenePosition))
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        if (DropTarget* found = topmostTargetAt(*child, scenePosition))
             return found;
     auto* target = qobject_cast<DropTarget*>(item);
     if (target && _targets.contains(target) && target->contains(target->mapFromScene(scenePosition)))

@@ -5,8 +5,6 @@
 
 #include <QQuickWindow>
 
-#include <ranges>
-
 PopUpManager::PopUpManager(QQuickItem* stage)
     : QQuickItem(stage)
 {
@@ -107,8 +105,8 @@ void PopUpManager::centrePopUp(QQuickItem* popUp)
 QList<QQuickItem*> PopUpManager::popUps() const
 {
     QList<QQuickItem*> all;
-    for (const auto& entry : std::views::reverse(_entries))
-        all.append(entry.popUp);
+    for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry)
+        all.append(entry->popUp);
     return all;
 }
 
@@ -205,8 +203,8 @@ void PopUpManager::restack()
 
 QQuickItem* PopUpManager::topModalPopUp() const
 {
-    for (const auto& entry : std::views::reverse(_entries))
-        if (entry.isModal)
-            return entry.popUp;
+    for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry)
+        if (entry->isModal)
+            return entry->popUp;
     return nullptr;
 }
