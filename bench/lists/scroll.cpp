@@ -17,6 +17,7 @@
 #include "platform/runtime/AppDescriptor.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/SecretStore.h"
+#include "support/AppStart.h"
 #include "support/Measure.h"
 #include "ui/renderers/AContentListRenderer.h"
 #include "ui/screens/lists/ComplexContentListScreen.h"
@@ -176,15 +177,7 @@ int main(int argc, char** argv)
 
     Runtime runtime(AppDescriptor{"com.kestrova", "2.4.1"}, KESTROVA_APP_FOLDER,
                     SimulatedDevice::create("desktop", folder.filePath("storage")));
-    Environment::preInit();
-    Environment::init();
-    waitFor([] { return Environment::secrets()->state() == SecretStore::State::Ready; }, "the secret store");
-    bool assetsLoaded = false;
-    Assets::instance()->load(Environment::assetFolder(),
-                             [&](double progress) { assetsLoaded = progress >= 1; });
-    waitFor([&] { return assetsLoaded; }, "the assets");
-    Resource::init(
-        Assets::instance()->getObject(Assets::DEFAULT_DATA_NAME).toMap().value("resources").toList());
+    startEnvironment();
     Theme::build();
     Cache::init();
     User::init({{"username", "anna.lind"}, {"password", "harbour-light"}, {"language", "en"}});

@@ -14,6 +14,7 @@
 #include "platform/store/StoreWriter.h"
 #include "support/LargeLibrary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>

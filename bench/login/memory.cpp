@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() == 3) {
-        const QString mode = arguments.at(1);
+        const QString& mode = arguments.at(1);
         StoredLibrary library(arguments.at(2), mode == "--prepare");
         double added = 0;
         if (mode == "--floor") {

@@ -12,6 +12,7 @@
 #include "platform/runtime/AppDescriptor.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/SecretStore.h"
+#include "support/AppStart.h"
 #include "support/Measure.h"
 #include "ui/dialogs/DialogUserInterface.h"
 #include "ui/dialogs/LoadingIndicatorDialog.h"
@@ -106,15 +107,7 @@ int main(int argc, char** argv)
     const QString domain = startServer(server);
     Runtime runtime(AppDescriptor{"com.kestrova", "2.4.1"}, appFolderFor(folder.filePath("app"), domain),
                     SimulatedDevice::create("desktop", folder.filePath("storage")));
-    Environment::preInit();
-    Environment::init();
-    waitFor([] { return Environment::secrets()->state() == SecretStore::State::Ready; }, "the secret store");
-    bool assetsLoaded = false;
-    Assets::instance()->load(Environment::assetFolder(),
-                             [&](double progress) { assetsLoaded = progress >= 1; });
-    waitFor([&] { return assetsLoaded; }, "the assets");
-    Resource::init(
-        Assets::instance()->getObject(Assets::DEFAULT_DATA_NAME).toMap().value("resources").toList());
+    startEnvironment();
     Theme::build();
     BenchUserInterface ui;
     UserInterface::install(&ui);

@@ -100,9 +100,9 @@ bool Accounts::changePassword(const QString& username, const QString& newPasswor
     if (newPassword.isEmpty())
         return false;
     const std::lock_guard lock(_mutex);
-    for (qsizetype i = 0; i < _records.size(); ++i) {
-        if (_records.at(i)["username"].toString() == username.toLower()) {
-            _records[i] = withPassword(_records.at(i).toObject(), newPassword);
+    for (QJsonValueRef record : _records) {
+        if (record.toObject().value("username").toString() == username.toLower()) {
+            record = withPassword(record.toObject(), newPassword);
             save();
             return true;
         }

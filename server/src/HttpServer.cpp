@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr size_t maximumBody = 64 * 1024 * 1024;
+constexpr size_t maximumBody = size_t(64) * 1024 * 1024;
 constexpr int maximumGenerated = 1000000;
 
 Reply notFound()

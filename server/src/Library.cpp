@@ -74,10 +74,10 @@ void Library::addFile(const QString& key, LibraryFile file, const QString& name,
     file.hash = md5(file.bytes);
     if (isTemplateKey(key)) {
         resources.append(fileRecord(key, file, templateFolder + name));
-        _loginFiles.insert(templateFolder + name, std::move(file));
+        _loginFiles[templateFolder + name] = std::move(file);
     } else {
         resources.append(fileRecord(key, file, "filestorage/" + QString(sampleFolder) + name));
-        _cdnFiles.insert(sampleFolder + name, std::move(file));
+        _cdnFiles[sampleFolder + name] = std::move(file);
     }
 }
 

@@ -55,7 +55,7 @@ QByteArray png(int width, int height, int seed)
         return std::array<char, 3>{channel(0), channel(1.0 / 3), channel(2.0 / 3)};
     };
     QByteArray raw;
-    raw.reserve((width * 3 + 1) * height);
+    raw.reserve(qsizetype(width * 3 + 1) * height);
     for (int y = 0; y < height; ++y) {
         raw.append('\0'); // no filter
         for (int x = 0; x < width; ++x) {
@@ -104,9 +104,8 @@ QByteArray minimalPdf(const QString& title)
     const QByteArray stream = "BT /F1 28 Tf 60 760 Td (" + text.toLatin1() + ") Tj ET";
     const QList<QByteArray> objects{
         "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 "
-        "R >> "
-        ">> >>",
+        QByteArray("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R ")
+            + "/Resources << /Font << /F1 5 0 R >> >> >>",
         "<< /Length " + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream",
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
     QByteArray pdf = "%PDF-1.4\n";

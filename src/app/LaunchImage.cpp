@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QQuickWindow>
 
 std::optional<LaunchImage::Choice> LaunchImage::choose(const DeviceFacts& facts, Orientation orientation)
 {

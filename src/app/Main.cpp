@@ -18,6 +18,7 @@
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
 #include "ui/theme/ATheme.h"
+#include "ui/theme/Pictures.h"
 #include "ui/theme/ThemeImages.h"
 
 #include <QQmlComponent>
@@ -146,6 +147,7 @@ void Main::startStage()
     _engine->addImportPath("qrc:/qt/qml");
     EngineNetwork::install(*_engine);
     ThemeImages::install(*_engine);
+    Pictures::install(*_engine);
     QQmlComponent component(_engine.get());
     component.setData(STAGE_QML, QUrl());
     // The root is complete, and starts, only once its "ready" is heard.

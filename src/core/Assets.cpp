@@ -34,7 +34,7 @@ Assets* Assets::instance()
     return assets;
 }
 
-void Assets::load(const QString& folder, std::function<void(double)> progress)
+void Assets::load(const QString& folder, const std::function<void(double)>& progress)
 {
     prefetchAtlas(folder);
     loadStep(folder, 0, progress);

@@ -40,7 +40,7 @@ public:
     /// Loads the three files of `folder`, the edition's asset folder, one per turn of the event loop.
     /// `progress` gets the share loaded so far, from 0 to 1, and 1 exactly once, at the end. A file that
     /// is missing or cannot be read is traced and left out.
-    void load(const QString& folder, std::function<void(double progress)> progress);
+    void load(const QString& folder, const std::function<void(double progress)>& progress);
     /// Starts decoding the atlas image of `folder` on a thread of its own, the longest part of the load,
     /// so that it runs while the app builds its stage; `load` of that folder then takes it.
     void prefetchAtlas(const QString& folder);

@@ -52,7 +52,7 @@ qint64 FileRecord::size() const
 {
     const double size = plain::toNumber(value.value("size"));
     // A size beyond any volume stays countable; the free-space check refuses it.
-    constexpr double LARGEST = double(std::numeric_limits<qint64>::max() / 2);
+    constexpr double LARGEST = double(std::numeric_limits<qint64>::max()) / 2;
     return std::isfinite(size) && size > 0 ? qint64(std::min(size, LARGEST)) : 0;
 }
 

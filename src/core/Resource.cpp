@@ -81,9 +81,9 @@ std::optional<QString> chosenLanguage(const std::optional<QString>& asked)
 {
     if (hasRecords(asked))
         return asked;
-    if (const auto current = Environment::language(); hasRecords(current))
+    if (auto current = Environment::language(); hasRecords(current))
         return current;
-    if (const auto fallback = Environment::config().defaultLang; hasRecords(fallback))
+    if (auto fallback = Environment::config().defaultLang; hasRecords(fallback))
         return fallback;
     return std::nullopt;
 }

@@ -190,8 +190,9 @@ void Tracker::loadStored()
     // Entries of another folder's store still lie there.
     if (s.queue && s.loadedFolder) {
         const auto [first, last] = s.loadedSerials;
-        s.queue->removeIf(
-            [first, last](const Entry& entry) { return entry.serial >= first && entry.serial <= last; });
+        s.queue->removeIf([first = first, last = last](const Entry& entry) {
+            return entry.serial >= first && entry.serial <= last;
+        });
     }
     s.loadedFolder = folder;
     QList<Entry> stored;

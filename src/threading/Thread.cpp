@@ -28,7 +28,7 @@ Thread::~Thread()
 
 void Thread::addProgram(const QString& path, Program program)
 {
-    programs().insert(path, std::move(program));
+    programs().emplace(path, std::move(program));
 }
 
 void Thread::setSharedClasses(const QList<QMetaType>& classes)

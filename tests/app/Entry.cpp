@@ -11,7 +11,7 @@
 
 QString layOutApp(const QString& baseDomain)
 {
-    const QString folder = scratchPath("app");
+    QString folder = scratchPath("app");
     const QString source = KESTROVA_APP_FOLDER;
     for (const QString& part : {QString("assets/kestrova"), QString("fonts")}) {
         QDir().mkpath(folder + "/" + part);
@@ -32,7 +32,7 @@ QString layOutApp(const QString& baseDomain)
 
 QString storageFolder()
 {
-    const QString folder = scratchPath("storage");
+    QString folder = scratchPath("storage");
     QDir().mkpath(folder);
     return folder;
 }

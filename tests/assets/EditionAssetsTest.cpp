@@ -126,9 +126,9 @@ struct Edition
 
     QJsonObject record(const QString& key, const QString& type, const QString& lang = "x") const
     {
-        for (const QJsonValue& value : resources) {
-            const QJsonObject r = value.toObject();
-            if (r["key"] == key && r["type"] == type && r["lang"] == lang)
+        for (const QJsonValue value : resources) {
+            QJsonObject r = value.toObject();
+            if (r.value("key") == key && r.value("type") == type && r.value("lang") == lang)
                 return r;
         }
         return {};
@@ -164,7 +164,7 @@ QSet<QString> placeholders(const QString& text)
 QStringList missingIn(const Edition& edition, const QList<NamedKey>& keys)
 {
     QSet<QString> known = edition.textureNames();
-    for (const QJsonValue& value : edition.resources)
+    for (const QJsonValue value : edition.resources)
         known << value.toObject()["key"].toString();
     const auto startsSome = [&](const QString& prefix) {
         return std::any_of(known.begin(), known.end(),
@@ -216,7 +216,7 @@ TEST_P(EditionAssets, EveryRecordIsWellFormedAndEveryTextSpeaksBothLanguages)
     const Edition edition(GetParam());
     QSet<QString> seen;
     QHash<QString, QHash<QString, QJsonValue>> byLanguage; // key of a text or list: language to value
-    for (const QJsonValue& value : edition.resources) {
+    for (const QJsonValue value : edition.resources) {
         const QJsonObject r = value.toObject();
         const QString key = r["key"].toString();
         const QString type = r["type"].toString();
@@ -247,7 +247,7 @@ TEST_P(EditionAssets, EveryRecordIsWellFormedAndEveryTextSpeaksBothLanguages)
             EXPECT_FALSE(en.toArray().isEmpty());
             EXPECT_EQ(en.toArray().size(), de.toArray().size());
             for (const QJsonValue& list : {en, de})
-                for (const QJsonValue& entry : list.toArray())
+                for (const QJsonValue entry : list.toArray())
                     EXPECT_FALSE(entry.toString().isEmpty());
         }
     }
@@ -263,7 +263,7 @@ TEST_P(EditionAssets, EveryColourFormatNumberAndSymbolParses)
                                                      {"textAlign", {"left", "center", "right", "justify"}}};
     const QSet<QString> textures = edition.textureNames();
     int formats = 0;
-    for (const QJsonValue& value : edition.resources) {
+    for (const QJsonValue value : edition.resources) {
         const QJsonObject r = value.toObject();
         const QString type = r["type"].toString();
         const QJsonValue v = r["value"];

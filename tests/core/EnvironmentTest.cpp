@@ -6,6 +6,7 @@
 #include "support/RecordingUserInterface.h"
 #include "support/Test.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 

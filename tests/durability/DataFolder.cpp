@@ -94,7 +94,7 @@ QByteArray ServedFiles::bytes(const FileRecord& record)
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
-    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
     EXPECT_FALSE(body.isEmpty()) << "The server serves no " << key.toStdString();
     reply->deleteLater();
     _fetched.insert(key, body);

@@ -6,10 +6,13 @@
 #include "support/LibraryServer.h"
 #include "support/Test.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+
+#include <functional>
 
 namespace {
 
@@ -22,6 +25,23 @@ bool runToEnd(const QString& test, const QProcessEnvironment& environment)
     run.start(QCoreApplication::applicationFilePath(),
               {"--gtest_filter=" + test, "--gtest_also_run_disabled_tests"});
     return run.waitForFinished(180000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+/// Runs `body` with mounts of the running test's own. A user cannot mount: the test then runs again as root
+/// of a namespace of its own and passes here where it passed there. Without mounts it is skipped.
+void withOwnMounts(const std::function<void(OwnMounts&)>& body)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    bool passed = false;
+    QString why;
+    if (OwnMounts::runMapped(QString("%1.%2").arg(test->test_suite_name(), test->name()), &passed, &why)) {
+        EXPECT_TRUE(passed);
+        return;
+    }
+    OwnMounts mounts;
+    if (!why.isEmpty() || !mounts.refusal().isEmpty())
+        GTEST_SKIP() << (why.isEmpty() ? mounts.refusal() : why).toStdString();
+    body(mounts);
 }
 
 /// Room for the sample library and its stores, and little more.
@@ -122,48 +142,33 @@ TEST(Disk, DISABLED_StartWithoutServer)
 
 TEST(Disk, AFolderThatCannotBeWrittenIsToldAndLosesNothingStored)
 {
-    bool passed = false;
-    QString why;
-    if (OwnMounts::runMapped("Disk.AFolderThatCannotBeWrittenIsToldAndLosesNothingStored", &passed, &why)) {
-        EXPECT_TRUE(passed);
-        return;
-    }
-    OwnMounts mounts;
-    if (!why.isEmpty() || !mounts.refusal().isEmpty())
-        GTEST_SKIP() << (why.isEmpty() ? mounts.refusal() : why).toStdString();
-
-    DiskStage stage;
-    ASSERT_NO_FATAL_FAILURE(stage.storeLibrary());
-    ASSERT_TRUE(mounts.setReadOnly(stage.storage, true));
-    const bool ran = runToEnd("Disk.DISABLED_UnwritableRun", stage.environment());
-    ASSERT_TRUE(mounts.setReadOnly(stage.storage, false));
-    EXPECT_TRUE(ran);
-    stage.expectAllKept();
+    withOwnMounts([](OwnMounts& mounts) {
+        DiskStage stage;
+        ASSERT_NO_FATAL_FAILURE(stage.storeLibrary());
+        ASSERT_TRUE(mounts.setReadOnly(stage.storage, true));
+        const bool ran = runToEnd("Disk.DISABLED_UnwritableRun", stage.environment());
+        ASSERT_TRUE(mounts.setReadOnly(stage.storage, false));
+        EXPECT_TRUE(ran);
+        stage.expectAllKept();
+    });
 }
 
 TEST(Disk, AFullDiskIsToldAndLosesNothingStored)
 {
-    bool passed = false;
-    QString why;
-    if (OwnMounts::runMapped("Disk.AFullDiskIsToldAndLosesNothingStored", &passed, &why)) {
-        EXPECT_TRUE(passed);
-        return;
-    }
-    OwnMounts mounts;
-    if (!why.isEmpty() || !mounts.refusal().isEmpty())
-        GTEST_SKIP() << (why.isEmpty() ? mounts.refusal() : why).toStdString();
+    withOwnMounts([](OwnMounts& mounts) {
+        DiskStage stage;
+        ASSERT_TRUE(mounts.mountSmall(stage.storage, SMALL_DISK));
+        const auto unmount = qScopeGuard([&] { OwnMounts::unmount(stage.storage); });
+        ASSERT_NO_FATAL_FAILURE(stage.storeLibrary());
+        const QString filler = QDir(stage.storage).filePath("filler");
+        ASSERT_GT(OwnMounts::fill(filler), 0);
 
-    DiskStage stage;
-    ASSERT_TRUE(mounts.mountSmall(stage.storage, SMALL_DISK));
-    const auto unmount = qScopeGuard([&] { OwnMounts::unmount(stage.storage); });
-    ASSERT_NO_FATAL_FAILURE(stage.storeLibrary());
-    const QString filler = QDir(stage.storage).filePath("filler");
-    ASSERT_GT(OwnMounts::fill(filler), 0);
-
-    EXPECT_TRUE(runToEnd("Disk.DISABLED_NoRoomForNewFilesRun", stage.environment()));
-    // With the library as it was stored nothing needs to download, and only the save meets the full disk.
-    ASSERT_TRUE(stage.server.generateLibrary(0));
-    EXPECT_TRUE(runToEnd("Disk.DISABLED_UnwritableRun", stage.environment()));
-    ASSERT_TRUE(QFile::remove(filler));
-    stage.expectAllKept();
+        EXPECT_TRUE(runToEnd("Disk.DISABLED_NoRoomForNewFilesRun", stage.environment()));
+        // With the library as it was stored nothing needs to download, and only the save meets the full
+        // disk.
+        ASSERT_TRUE(stage.server.generateLibrary(0));
+        EXPECT_TRUE(runToEnd("Disk.DISABLED_UnwritableRun", stage.environment()));
+        ASSERT_TRUE(QFile::remove(filler));
+        stage.expectAllKept();
+    });
 }

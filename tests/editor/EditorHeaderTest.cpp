@@ -87,8 +87,7 @@ TEST(EditorHeader, TheToggleAsksAndShowsTheModeThatTheEditorSets)
     // The picture that the toggle shows.
     auto icon = [&] {
         for (const QQuickItem* child : toggle->findChildren<QQuickItem*>())
-            if (const QString source = child->property("source").toString();
-                source.contains("editor_header_icon"))
+            if (QString source = child->property("source").toString(); source.contains("editor_header_icon"))
                 return source;
         return QString();
     };

@@ -134,7 +134,7 @@ ContentPtr storedPitch()
     city.value = "Husum";
     draft.plainReplacements = {customer};
     draft.inPageReplacements = {city};
-    const ContentPtr content = CustomPresentationRecord::build(draft, 1767000000000, true).content();
+    ContentPtr content = CustomPresentationRecord::build(draft, 1767000000000, true).content();
     Content::update(content);
     return content;
 }

@@ -1,5 +1,6 @@
 #include "core/ChangeLog.h"
 #include "finder/SignedIn.h"
+#include "quicksupport/Surroundings.h"
 #include "support/Test.h"
 #include "ui/kit/Callout.h"
 #include "ui/screens/finder/ChangeLogEntryRenderer.h"
@@ -45,8 +46,6 @@ void expectWhole(QQuickItem* root, const QString& where)
 }
 
 } // namespace
-
-using Surroundings = std::tuple<const char*, const char*>;
 
 /// The search and filter callouts and the change log on a desktop, a tablet and a phone in both
 /// editions; KESTROVA_SCREENSHOTS keeps the pictures.
@@ -102,12 +101,4 @@ TEST_P(FinderLooks, EveryScreenShowsItsTextsWholeAndItsPictures)
     app.scene->keepScreenshot(QString("finder-changelog-%1").arg(name));
 }
 
-INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, FinderLooks,
-                         testing::Combine(testing::Values("desktop", "android-tablet", "android-phone"),
-                                          testing::Values("com.kestrova", "com.ondrix.velto")),
-                         [](const testing::TestParamInfo<Surroundings>& info) {
-                             return QString("%1_%2")
-                                 .arg(std::get<0>(info.param), std::get<1>(info.param))
-                                 .replace(QRegularExpression("[^A-Za-z0-9_]"), "")
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, FinderLooks, everySurrounding(), nameOf);

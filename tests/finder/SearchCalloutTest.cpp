@@ -9,8 +9,6 @@
 
 #include <QQuickWindow>
 
-using testing::ElementsAreArray;
-
 namespace {
 
 /// The ids of a result's hits, in their order.

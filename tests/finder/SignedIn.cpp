@@ -1,9 +1,6 @@
 #include "finder/SignedIn.h"
 
-#include "controllers/ContentController.h"
-#include "core/Cache.h"
-#include "core/Environment.h"
-#include "core/Resource.h"
+#include "menus/SignedInStage.h"
 #include "net/DownloadQueue.h"
 #include "platform/Clock.h"
 #include "platform/net/NetworkAccessManager.h"
@@ -13,42 +10,12 @@
 #include "ui/screens/finder/FinderScreens.h"
 #include "ui/screens/navigators/CalloutNavigator.h"
 #include "ui/screens/navigators/ContentNavigator.h"
-#include "ui/theme/Theme.h"
 #include "ui/theme/ThemeImages.h"
-
-namespace {
-
-void signIn(std::unique_ptr<LibraryServer>& server)
-{
-    // The edition's own resources lead the library's, as its server sends them.
-    LibraryServer::Options options;
-    options.arguments = {"--defaults", Environment::assetFolder() + "/default_data.json"};
-    server = std::make_unique<LibraryServer>(options);
-    ASSERT_TRUE(server->start());
-    Environment::config().baseDomain = server->baseDomain();
-    Cache::init();
-    bool complete = false;
-    bool failed = false;
-    ContentController* controller = ContentController::instance();
-    QObject::connect(controller, &AController::complete, controller, [&] { complete = true; });
-    QObject::connect(controller, &AController::error, controller, [&] { failed = true; });
-    controller->login("anna.lind", "harbour-light");
-    EXPECT_TRUE(waitUntil([&] { return complete || failed; }, 30s));
-    EXPECT_TRUE(complete);
-    QObject::disconnect(controller, nullptr, controller, nullptr);
-    // The contents' pictures are on the device.
-    EXPECT_TRUE(waitUntil(
-        [] { return !DownloadQueue::instance()->isRunning() && !DownloadQueue::instance()->isPaused(); },
-        60s));
-    Theme::build();
-}
-
-} // namespace
 
 SignedIn::SignedIn(const QString& device, const QString& appId)
     : runtime(startEdition(device, appId))
 {
-    signIn(server);
+    signInToEditionServer(server);
     registerFinderScreens();
     scene = std::make_unique<QuickScene>(runtime->device().facts().stageSize);
     ThemeImages::install(scene->engine());

@@ -1,14 +1,13 @@
 #include "SignedInStage.h"
 #include "core/Environment.h"
 #include "core/Units.h"
+#include "quicksupport/Surroundings.h"
 #include "support/Test.h"
 #include "ui/menubar/NativeMenuBar.h"
 #include "ui/screens/menus/HeaderMenuScreen.h"
 #include "ui/screens/menus/MainMenuScreen.h"
 #include "ui/screens/menus/PhoneHeader.h"
 #include "ui/theme/Theme.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -60,8 +59,6 @@ bool picturesLoaded(const QQuickItem* root)
 
 } // namespace
 
-using Surroundings = std::tuple<const char*, const char*>;
-
 /// The menus as the root lays them out, in both editions, on a desktop, a tablet and a phone;
 /// KESTROVA_SCREENSHOTS keeps the pictures to look at.
 class MenuLooks : public testing::TestWithParam<Surroundings>
@@ -71,24 +68,12 @@ protected:
         : stage(std::get<0>(GetParam()), std::get<1>(GetParam()))
     {}
 
-    static QString where()
-    {
-        return QString("%1-%2").arg(std::get<0>(GetParam()),
-                                    QString(std::get<1>(GetParam())).section('.', -1));
-    }
+    static QString where() { return whereOf(GetParam()); }
 
     SignedInStage stage;
 };
 
-INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, MenuLooks,
-                         testing::Combine(testing::Values("desktop", "android-tablet", "android-phone"),
-                                          testing::Values("com.kestrova", "com.ondrix.velto")),
-                         [](const testing::TestParamInfo<Surroundings>& info) {
-                             return QString("%1_%2")
-                                 .arg(std::get<0>(info.param), std::get<1>(info.param))
-                                 .replace(QRegularExpression("[^A-Za-z0-9_]"), "")
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, MenuLooks, everySurrounding(), nameOf);
 
 TEST_P(MenuLooks, TheMenusShowTheirTitlesWholeAndTheirPictures)
 {

@@ -1,11 +1,13 @@
 #include "SignedInStage.h"
 
 #include "controllers/ContentController.h"
+#include "core/Cache.h"
 #include "core/Environment.h"
 #include "net/DownloadQueue.h"
 #include "platform/net/NetworkAccessManager.h"
 #include "support/Test.h"
 #include "ui/kit/ItemRenderer.h"
+#include "ui/theme/Theme.h"
 
 #include <QElapsedTimer>
 
@@ -28,6 +30,30 @@ LibraryServer::Options editionServer(const QString& appId)
 }
 
 } // namespace
+
+void signInToEditionServer(std::unique_ptr<LibraryServer>& server)
+{
+    // The edition's own resources lead the library's, as its server sends them.
+    LibraryServer::Options options;
+    options.arguments = {"--defaults", Environment::assetFolder() + "/default_data.json"};
+    server = std::make_unique<LibraryServer>(options);
+    ASSERT_TRUE(server->start());
+    Environment::config().baseDomain = server->baseDomain();
+    Cache::init();
+    bool complete = false;
+    bool failed = false;
+    ContentController* controller = ContentController::instance();
+    QObject::connect(controller, &AController::complete, controller, [&] { complete = true; });
+    QObject::connect(controller, &AController::error, controller, [&] { failed = true; });
+    controller->login("anna.lind", "harbour-light");
+    EXPECT_TRUE(waitUntil([&] { return complete || failed; }, 30s));
+    EXPECT_TRUE(complete);
+    QObject::disconnect(controller, nullptr, controller, nullptr);
+    EXPECT_TRUE(waitUntil(
+        [] { return !DownloadQueue::instance()->isRunning() && !DownloadQueue::instance()->isPaused(); },
+        60s));
+    Theme::build();
+}
 
 SignedInStage::SignedInStage(const QString& device, const QString& appId)
     : server(editionServer(appId))

@@ -7,6 +7,8 @@
 
 #include <QQuickItem>
 
+#include <memory>
+
 /// The app's stage on a device, with "anna.lind" signed in against the local library server: the sample
 /// library's content tree, texts and pictures, as a login leaves them. A recording root stands in for the
 /// application root.
@@ -35,6 +37,11 @@ public:
     RecordingUserInterface userInterface;
     RecordingShellRoot root;
 };
+
+/// Signs "anna.lind" in with the running edition's server, started here into `server`, waits until the
+/// library's files are on the device and builds the theme from the login's resources: what a login leaves,
+/// for tests that run no clock of their own.
+void signInToEditionServer(std::unique_ptr<LibraryServer>& server);
 
 /// The item of that object name among the items under `root`, made by a list or a repeater too; the test
 /// fails when there is none.

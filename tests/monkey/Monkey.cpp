@@ -30,8 +30,10 @@
 #include <string>
 #include <thread>
 
-// Called by the sanitizers' runtime before it ends the process on a finding; absent without them.
-extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+// Called by the sanitizers' runtime before it ends the process on a finding; absent without them. The name
+// is the runtime's own.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) // NOLINT(bugprone-reserved-identifier)
+    __attribute__((weak));
 
 namespace {
 

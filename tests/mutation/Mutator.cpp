@@ -141,7 +141,7 @@ QJsonValue Mutator::editJson(const QJsonValue& value, int depth)
     if (value.isObject() && !value.toObject().isEmpty() && depth < 12 && below(4) != 0) {
         QJsonObject object = value.toObject();
         const QStringList keys = object.keys();
-        const QString key = keys.at(below(int(keys.size())));
+        const QString& key = keys.at(below(int(keys.size())));
         switch (below(6)) {
         case 0:
             object.remove(key);

@@ -87,7 +87,7 @@ function call(address) {
 
     forEachRound(20, 500, [&](Mutator& mutator, int round) {
         // The scheme stays, so that the engine hands the call to the bridge and loads nothing else.
-        const QString sample = SAMPLES.at(mutator.below(int(SAMPLES.size()) - 2));
+        const QString& sample = SAMPLES.at(mutator.below(int(SAMPLES.size()) - 2));
         const QString location = sample.left(4) + mutator.mutateText(sample.mid(4));
         calls.clear();
         view->callJs("call", location);

@@ -22,7 +22,7 @@ TEST(AppLifecycle, StateChangesBecomeActivationDeactivationAndSuspension)
              QList<std::pair<void (AppLifecycle::*)(), QString>>{{&AppLifecycle::activated, "activated"},
                                                                  {&AppLifecycle::deactivated, "deactivated"},
                                                                  {&AppLifecycle::suspended, "suspended"}})
-            QObject::connect(&lifecycle, signal, &lifecycle, [&events, name] { events.append(name); });
+            QObject::connect(&lifecycle, signal, &lifecycle, [&events, name = name] { events.append(name); });
         for (const AppState state : states)
             lifecycle.setState(state);
         EXPECT_THAT(events, ElementsAreArray(expected));

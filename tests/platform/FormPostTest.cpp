@@ -3,9 +3,8 @@
 #include "platform/net/NetworkAccessManager.h"
 #include "support/Test.h"
 
+#include <QByteArray>
 #include <QTcpServer>
-
-#include <ranges>
 
 using testing::ElementsAre;
 
@@ -21,10 +20,8 @@ struct Received
 std::vector<std::string> fieldNames(const std::string& body)
 {
     std::vector<std::string> names;
-    for (const auto field : std::views::split(body, '&')) {
-        const std::string text(field.begin(), field.end());
-        names.push_back(text.substr(0, text.find('=')));
-    }
+    for (const QByteArray& field : QByteArray::fromStdString(body).split('&'))
+        names.push_back(field.left(field.indexOf('=')).toStdString());
     return names;
 }
 

@@ -33,7 +33,7 @@ protected:
     }
 
     /// A listener that notes its name and then does `act`.
-    void listen(int priority, const QString& name, std::function<void(KeyEvent&)> act = {})
+    void listen(int priority, const QString& name, const std::function<void(KeyEvent&)>& act = {})
     {
         keys.listen(priority, &window, [this, name, act](KeyEvent& event) {
             calls.append(event.isHandled() ? name + " (handled)" : name);

@@ -75,7 +75,7 @@ TestCertificate::TestCertificate(const std::string& hostName)
     X509_set_version(_certificate, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(_certificate), 1);
     X509_gmtime_adj(X509_getm_notBefore(_certificate), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(_certificate), 24 * 3600);
+    X509_gmtime_adj(X509_getm_notAfter(_certificate), 24L * 3600);
     X509_set_pubkey(_certificate, _key);
     X509_NAME* name = X509_get_subject_name(_certificate);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,

@@ -239,7 +239,7 @@ TEST_F(SecretStoreTest, AKeychainThatNeverAnswersHoldsUpTheFirstStartOnlyForTheT
 TEST_F(SecretStoreTest, ADamagedStoreFileIsAnErrorThatIsSetAsideWhileTheStoreBeginsAnew)
 {
     const QList<std::pair<const char*, std::function<QByteArray(QByteArray)>>> damages{
-        {"cut short", [](QByteArray bytes) { return bytes.left(bytes.size() / 2); }},
+        {"cut short", [](const QByteArray& bytes) { return bytes.left(bytes.size() / 2); }},
         {"one byte changed",
          [](QByteArray bytes) {
              bytes[bytes.size() - 3] = char(bytes[bytes.size() - 3] ^ 0x01);

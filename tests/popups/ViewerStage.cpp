@@ -33,7 +33,7 @@ namespace {
 /// The kestrova edition as the build lays it out, pointed at the local library server.
 QString appFolderFor(const QString& baseDomain)
 {
-    const QString folder = scratchPath("app");
+    QString folder = scratchPath("app");
     for (const QString& part : {QString("assets/kestrova"), QString("fonts")}) {
         QDir().mkpath(folder + "/" + part);
         const QString source = QString(KESTROVA_APP_FOLDER) + "/" + part;

@@ -1,10 +1,7 @@
 #include "core/Units.h"
+#include "quicksupport/Surroundings.h"
 #include "renderers/ContentLibrary.h"
 #include "support/Test.h"
-
-#include <QRegularExpression>
-
-using Surroundings = std::tuple<const char*, const char*>;
 
 /// The items of the content lists with the real theme, in both editions, on a desktop, a tablet and a
 /// phone; KESTROVA_SCREENSHOTS keeps the pictures to look at.
@@ -15,11 +12,7 @@ protected:
         : library(std::get<0>(GetParam()), std::get<1>(GetParam()))
     {}
 
-    static QString where()
-    {
-        return QString("%1-%2").arg(std::get<0>(GetParam()),
-                                    QString(std::get<1>(GetParam())).section('.', -1));
-    }
+    static QString where() { return whereOf(GetParam()); }
 
     /// The last pixel row of a clipped title shows nothing but what lies below it, as below the last
     /// whole line of a text without descenders; a line cut through the middle leaves its strokes there.
@@ -86,19 +79,10 @@ protected:
     ContentLibrary library;
 };
 
-INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, ContentListLooks,
-                         testing::Combine(testing::Values("desktop", "android-tablet", "android-phone"),
-                                          testing::Values("com.kestrova", "com.ondrix.velto")),
-                         [](const testing::TestParamInfo<Surroundings>& info) {
-                             return QString("%1_%2")
-                                 .arg(std::get<0>(info.param), std::get<1>(info.param))
-                                 .replace(QRegularExpression("[^A-Za-z0-9_]"), "")
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, ContentListLooks, everySurrounding(), nameOf);
 
 TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTheTitle)
 {
-    allowWarning("Error decoding");
     library.addPicture("IMG_GOOD", {640, 400});
     library.addPicture("IMG_BROKEN", {}, true);
     library.build({

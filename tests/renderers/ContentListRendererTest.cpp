@@ -127,7 +127,6 @@ TEST(ContentListRenderer, CutsTitlesAtTheLengthOfTilesAndOfRows)
 
 TEST(ContentListRenderer, ShowsTheCachedPictureAtTheSizeShownAndNothingForAMissingOrBrokenOne)
 {
-    allowWarning("Error decoding");
     ContentLibrary library;
     library.addPicture("IMG_GOOD", {640, 480});
     library.addPicture("IMG_BROKEN", {}, true);
@@ -148,9 +147,10 @@ TEST(ContentListRenderer, ShowsTheCachedPictureAtTheSizeShownAndNothingForAMissi
     EXPECT_LT(decoded.width(), 640);
 
     auto* broken = qobject_cast<FittedImageLoader*>(element(shown[1], "image"));
-    // Image.Error: the file came, but holds no picture.
-    ASSERT_SOON(broken->loader() && broken->loader()->property("status").toInt() == 3);
+    // The file came, but holds no picture: the image is done, empty, and the loader shows nothing.
+    ASSERT_SOON(broken->loader() && broken->loader()->property("status").toInt() == 1);
     EXPECT_FALSE(broken->isLoaded());
+    EXPECT_TRUE(broken->loaderRect().isEmpty());
     EXPECT_TRUE(shown[2]->imageSource().isEmpty());
     EXPECT_TRUE(shown[3]->imageSource().isEmpty());
     // The layout stands whatever the picture did.

@@ -336,8 +336,8 @@ TEST(LibraryServer, KeepsEachUsersChangesAcrossLoginsAndRestarts)
     LibraryServer server;
     ASSERT_TRUE(server.start());
     const QList<SampleAccount> accounts = sampleAccounts();
-    const SampleAccount anna = accounts[0];
-    const SampleAccount jonas = accounts[1];
+    const SampleAccount& anna = accounts[0];
+    const SampleAccount& jonas = accounts[1];
     const QJsonObject own{
         {"id", "3f2a9c"},
         {"pId", "-2"},
@@ -655,8 +655,8 @@ TEST(LibraryServer, ChangesAndDeletesAccountsInItsStateAlone)
     LibraryServer server;
     ASSERT_TRUE(server.start());
     const QList<SampleAccount> accounts = sampleAccounts();
-    const SampleAccount anna = accounts[0];
-    const SampleAccount jonas = accounts[1];
+    const SampleAccount& anna = accounts[0];
+    const SampleAccount& jonas = accounts[1];
     const QString newPassword = "Sturm & Drang+%41 ü";
     {
         const Http http(server);

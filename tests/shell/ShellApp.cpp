@@ -29,7 +29,7 @@ QString folderOf(const QString& appId)
 /// The edition as the build lays it out, pointed at the local library server.
 QString appFolderFor(const QString& appId, const QString& baseDomain)
 {
-    const QString folder = scratchPath("app");
+    QString folder = scratchPath("app");
     const QString assets = folder + "/assets/" + folderOf(appId);
     QDir().mkpath(assets);
     const QString source = QString(KESTROVA_APP_FOLDER) + "/assets/" + folderOf(appId);
@@ -86,7 +86,7 @@ LibraryServer::Options editionServer(const QString& appId)
 
 QString ShellApp::storageFolder()
 {
-    const QString folder = scratchPath("storage");
+    QString folder = scratchPath("storage");
     QDir().mkpath(folder);
     return folder;
 }

@@ -1,3 +1,4 @@
+#include "quicksupport/Surroundings.h"
 #include "shell/ShellApp.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
@@ -43,8 +44,6 @@ void expectShownWhole(const ADialog* dialog, const QString& where)
 
 } // namespace
 
-using Surroundings = std::tuple<const char*, const char*>;
-
 class SignInLooks : public testing::TestWithParam<Surroundings>
 {
 };
@@ -83,12 +82,4 @@ TEST_P(SignInLooks, EverySignInDialogShowsItsTextsWholeAndItsPictures)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, SignInLooks,
-                         testing::Combine(testing::Values("desktop", "android-tablet", "android-phone"),
-                                          testing::Values("com.kestrova", "com.ondrix.velto")),
-                         [](const testing::TestParamInfo<Surroundings>& info) {
-                             return QString("%1_%2")
-                                 .arg(std::get<0>(info.param), std::get<1>(info.param))
-                                 .replace(QRegularExpression("[^A-Za-z0-9_]"), "")
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, SignInLooks, everySurrounding(), nameOf);

@@ -1,15 +1,13 @@
 #include "SignedIn.h"
 
 #include "controllers/ContentController.h"
-#include "core/Cache.h"
-#include "core/Environment.h"
+#include "menus/SignedInStage.h"
 #include "net/DownloadQueue.h"
 #include "platform/net/NetworkAccessManager.h"
 #include "support/Test.h"
 #include "ui/Edition.h"
 #include "ui/startscreen/AStartScreenTile.h"
 #include "ui/theme/FittedImageLoader.h"
-#include "ui/theme/Theme.h"
 #include "ui/theme/ThemeImages.h"
 
 namespace {
@@ -18,29 +16,9 @@ std::unique_ptr<Runtime> signIn(std::unique_ptr<LibraryServer>& server, const QS
                                 const QString& appId)
 {
     auto runtime = startEdition(device, appId);
-    // The edition's own resources lead the library's, as its server sends them.
-    LibraryServer::Options options;
-    options.arguments = {"--defaults", Environment::assetFolder() + "/default_data.json"};
-    server = std::make_unique<LibraryServer>(options);
-    EXPECT_TRUE(server->start());
-    Environment::config().baseDomain = server->baseDomain();
-    Cache::init();
-    bool complete = false;
-    bool failed = false;
-    ContentController* controller = ContentController::instance();
-    QObject::connect(controller, &AController::complete, controller, [&] { complete = true; });
-    QObject::connect(controller, &AController::error, controller, [&] { failed = true; });
-    controller->login("anna.lind", "harbour-light");
-    EXPECT_TRUE(waitUntil([&] { return complete || failed; }, 30s));
-    EXPECT_TRUE(complete);
-    QObject::disconnect(controller, nullptr, controller, nullptr);
-    // Every picture of the start screen is on the device.
-    EXPECT_TRUE(waitUntil(
-        [] { return !DownloadQueue::instance()->isRunning() && !DownloadQueue::instance()->isPaused(); },
-        60s));
-    // As the root does after a login: the theme anew, the start screen's data handed over.
-    Theme::build();
-    StartScreen::init(controller->startScreenData());
+    signInToEditionServer(server);
+    // As the root does after a login: the start screen's data handed over.
+    StartScreen::init(ContentController::instance()->startScreenData());
     return runtime;
 }
 

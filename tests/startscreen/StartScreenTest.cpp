@@ -2,6 +2,7 @@
 #include "core/Content.h"
 #include "core/Environment.h"
 #include "platform/runtime/Runtime.h"
+#include "quicksupport/Surroundings.h"
 #include "support/RecordingUserInterface.h"
 #include "support/Test.h"
 #include "ui/controls/KeyPriorities.h"
@@ -9,11 +10,6 @@
 #include "ui/startscreen/StartScreenImageTile.h"
 #include "ui/startscreen/StartScreenLayouter.h"
 #include "ui/theme/FittedImageLoader.h"
-
-#include <QRegularExpression>
-
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -67,8 +63,6 @@ void expectArrangement(SignedIn& app)
 
 } // namespace
 
-using Surroundings = std::tuple<const char*, const char*>;
-
 /// The start screen of the sample library in both editions, on a desktop, a tablet and a phone, the latter
 /// two held both ways; KESTROVA_SCREENSHOTS keeps the pictures.
 class StartScreenLooks : public testing::TestWithParam<Surroundings>
@@ -96,15 +90,7 @@ TEST_P(StartScreenLooks, ShowsEveryTileWholeWithItsPicturesInEachOrientation)
     app.scene().keepScreenshot(name + "-turned");
 }
 
-INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, StartScreenLooks,
-                         testing::Combine(testing::Values("desktop", "android-tablet", "android-phone"),
-                                          testing::Values("com.kestrova", "com.ondrix.velto")),
-                         [](const testing::TestParamInfo<Surroundings>& info) {
-                             return QString("%1_%2")
-                                 .arg(std::get<0>(info.param), std::get<1>(info.param))
-                                 .replace(QRegularExpression("[^A-Za-z0-9_]"), "")
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, StartScreenLooks, everySurrounding(), nameOf);
 
 namespace {
 

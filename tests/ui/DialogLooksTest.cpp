@@ -1,4 +1,5 @@
 #include "core/Resource.h"
+#include "quicksupport/Surroundings.h"
 #include "support/Test.h"
 #include "ui/AppStage.h"
 #include "ui/TestRenderer.h"
@@ -12,7 +13,6 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -69,8 +69,6 @@ void expectPicturesShown(const QQuickItem* root, const QString& where)
 
 } // namespace
 
-using Surroundings = std::tuple<const char*, const char*>;
-
 /// Each dialog and control of the app with the real theme, in both editions, on a desktop, a tablet and a
 /// phone; KESTROVA_SCREENSHOTS keeps the pictures to look at.
 class Looks : public testing::TestWithParam<Surroundings>
@@ -81,11 +79,7 @@ protected:
     {}
 
     /// The device and the edition, as the pictures' names end.
-    static QString where()
-    {
-        const QString appId = std::get<1>(GetParam());
-        return QString("%1-%2").arg(std::get<0>(GetParam()), appId.section('.', -1));
-    }
+    static QString where() { return whereOf(GetParam()); }
 
     /// Builds `qml` on the stage, filling it unless `fill` is false.
     QQuickItem* make(const QByteArray& qml, bool fill = true)
@@ -107,15 +101,7 @@ protected:
 };
 
 // One device and edition a process: the environment keeps the device class it found first.
-INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, Looks,
-                         testing::Combine(testing::Values("desktop", "android-tablet", "android-phone"),
-                                          testing::Values("com.kestrova", "com.ondrix.velto")),
-                         [](const testing::TestParamInfo<Surroundings>& info) {
-                             return QString("%1_%2")
-                                 .arg(std::get<0>(info.param), std::get<1>(info.param))
-                                 .replace(QRegularExpression("[^A-Za-z0-9_]"), "")
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(EditionsAndDevices, Looks, everySurrounding(), nameOf);
 
 TEST_P(Looks, EveryDialogShowsItsTextsWholeAndItsIcon)
 {

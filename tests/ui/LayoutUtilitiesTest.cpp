@@ -1,4 +1,5 @@
 #include "quicksupport/QuickScene.h"
+#include "support/LibraryServer.h"
 #include "support/Test.h"
 #include "ui/ThemeEdition.h"
 #include "ui/kit/StyleRegistry.h"
@@ -23,7 +24,7 @@ QString writeBands()
     painter.fillRect(100, 0, 200, 200, Qt::green);
     painter.fillRect(300, 0, 100, 200, Qt::blue);
     painter.end();
-    const QString path = scratchPath("bands.png");
+    QString path = scratchPath("bands.png");
     EXPECT_TRUE(image.save(path));
     return path;
 }
@@ -40,6 +41,12 @@ Rectangle {
     FittedImageLoader { objectName: "tinted"; x: 0; y: 200; width: 100; height: 100; source: picture; color: "#808080" }
     FittedImageLoader { objectName: "unsized" }
 }
+)";
+
+const QByteArray FITTED_ONE = R"(
+import QtQuick
+import Kestrova.Theme
+FittedImageLoader { width: 100; height: 100 }
 )";
 
 } // namespace
@@ -102,22 +109,70 @@ TEST(FittedImageLoader, LoadsThePictureAtTheSizeShownAndCutsItToTheBox)
     EXPECT_TRUE(cover->isLoaded());
 }
 
-TEST(FittedImageLoader, TellsWhenThePictureCannotBeLoaded)
+TEST(FittedImageLoader, LoadsARemotePictureThroughTheAppsNetworkAtTheSizeShown)
 {
-    allowWarning("Cannot open");
-    allowWarning("Error decoding");
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
     QuickScene scene({200, 200});
-    scene.load(R"(
-import QtQuick
-import Kestrova.Theme
-FittedImageLoader { width: 100; height: 100 }
-)");
+    scene.load(FITTED_ONE);
     auto* loader = qobject_cast<FittedImageLoader*>(scene.root());
     ASSERT_TRUE(loader);
-    QSignalSpy errors(loader, &FittedImageLoader::error);
-    loader->setSource(QUrl::fromLocalFile(scratchPath("missing.png")).toString());
-    ASSERT_SOON(errors.count() == 1);
-    EXPECT_FALSE(loader->isLoaded());
+    // A name under "localhost", which only the app's own network sends to loopback.
+    loader->setSource("http://cdn." + server.baseDomain() + "/sample/avatar.png");
+    ASSERT_SOON(loader->isLoaded());
+    EXPECT_EQ(loader->loaderRect(), QRectF(0, 0, 100, 100));
+    EXPECT_EQ(loader->loader()->implicitWidth(), 100) << "decoded at the size shown, not at its own 256";
+}
+
+// Any warning fails a test: a picture that cannot be had gives none, only the empty picture and `error`.
+TEST(FittedImageLoader, TellsWhenThePictureCannotBeLoadedAndWarnsOfNothing)
+{
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    const QString remote = "http://cdn." + server.baseDomain() + "/sample/avatar.png";
+    const QString broken = scratchPath("broken.png");
+    writeFile(broken, "not a picture");
+    LibraryServer gone;
+    ASSERT_TRUE(gone.start());
+    const QString unreachable = "http://cdn." + gone.baseDomain() + "/sample/avatar.png";
+    ASSERT_TRUE(gone.stop());
+
+    const struct
+    {
+        const char* name;
+        QString source;
+        std::optional<LibraryServer::Fault> fault;
+    } cases[] = {
+        {"a file that is gone", QUrl::fromLocalFile(scratchPath("missing.png")).toString(), {}},
+        {"a file that is no picture", QUrl::fromLocalFile(broken).toString(), {}},
+        {"a server that is gone", unreachable, {}},
+        {"a server that refuses", remote, LibraryServer::Fault::Refuse},
+        {"a missing file on the server", remote, LibraryServer::Fault::NotFound},
+        {"a broken answer", remote, LibraryServer::Fault::CutShort},
+    };
+    for (const auto& example : cases) {
+        if (example.fault) {
+            ASSERT_TRUE(server.setFault("sample/avatar.png", *example.fault, 0));
+        }
+        QuickScene scene({200, 200});
+        scene.load(FITTED_ONE);
+        auto* loader = qobject_cast<FittedImageLoader*>(scene.root());
+        ASSERT_TRUE(loader);
+        QSignalSpy errors(loader, &FittedImageLoader::error);
+        loader->setSource(example.source);
+        ASSERT_SOON(errors.count() == 1) << example.name;
+        EXPECT_FALSE(loader->isLoaded()) << example.name;
+        EXPECT_TRUE(loader->loaderRect().isEmpty()) << example.name;
+        ASSERT_TRUE(server.clearFaults());
+    }
+
+    // The server answers again: the picture that failed comes when it is next shown.
+    QuickScene scene({200, 200});
+    scene.load(FITTED_ONE);
+    auto* again = qobject_cast<FittedImageLoader*>(scene.root());
+    ASSERT_TRUE(again);
+    again->setSource(remote);
+    ASSERT_SOON(again->isLoaded());
 }
 
 TEST(LayoutUtilities, ASpacerIsAnUntouchableGapAndAQuadFillsItsSize)

@@ -5,7 +5,7 @@
 #include "ui/Edition.h"
 #include "ui/theme/Theme.h"
 
-ThemeEdition::ThemeEdition(const QString& appId, std::optional<DeviceFacts> facts)
+ThemeEdition::ThemeEdition(const QString& appId, const std::optional<DeviceFacts>& facts)
     : runtime(startEdition(std::make_unique<DeviceProfile>(facts.value_or(desktopFacts()), DeviceServices{}),
                            appId))
 {

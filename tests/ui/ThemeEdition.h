@@ -13,7 +13,7 @@ struct ThemeEdition
     static constexpr auto VELTO = "com.ondrix.velto";
 
     /// A desktop when no facts are given.
-    explicit ThemeEdition(const QString& appId, std::optional<DeviceFacts> facts = {});
+    explicit ThemeEdition(const QString& appId, const std::optional<DeviceFacts>& facts = {});
 
     std::unique_ptr<Runtime> runtime;
 };

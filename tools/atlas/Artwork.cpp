@@ -25,7 +25,7 @@ QByteArray readFile(const QString& path)
 QString findDrawing(const Sources& sources, const QString& file)
 {
     for (const QString& folder : sources.artworkFolders) {
-        const QString path = QDir(folder).filePath(file);
+        QString path = QDir(folder).filePath(file);
         if (QFile::exists(path))
             return path;
     }
@@ -73,7 +73,7 @@ QByteArray layerSvg(const QJsonObject& layer, QSizeF size, const Sources& source
 
 void drawLayers(QPainter& painter, const QJsonObject& entry, QSize size, const Sources& sources)
 {
-    for (const QJsonValue& value : entry["layers"].toArray()) {
+    for (const QJsonValue value : entry["layers"].toArray()) {
         const QJsonObject layer = value.toObject();
         const QRectF area = layerArea(layer, size);
         QSvgRenderer renderer(layerSvg(layer, area.size(), sources));

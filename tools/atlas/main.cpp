@@ -106,7 +106,7 @@ int main(int argc, char* argv[])
     try {
         const Artwork::Sources sources{parser.values("artwork"), parser.value("icons"),
                                        Artwork::Palette::read(parser.value("palette"))};
-        for (const QJsonValue& entry : readTextureList(parser.value("textures")))
+        for (const QJsonValue entry : readTextureList(parser.value("textures")))
             textures.append(Artwork::draw(entry.toObject(), sources));
     } catch (const Artwork::Error& error) {
         fail(error.what());

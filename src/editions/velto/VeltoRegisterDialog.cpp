@@ -32,7 +32,7 @@ std::optional<QString> VeltoRegisterDialog::iconFor(Screen screen) const
     // Phones show no icon at all here.
     if (Environment::isPhone())
         return QString();
-    return ASignInFormDialog::iconFor(screen);
+    return RegisterDialog::iconFor(screen);
 }
 
 const Padding2& VeltoRegisterDialog::boxPadding() const

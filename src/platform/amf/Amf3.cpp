@@ -166,7 +166,7 @@ private:
     QString readUtf8(qint64 length)
     {
         needForLength(length);
-        const QString text = QString::fromUtf8(_bytes.constData() + _position, length);
+        QString text = QString::fromUtf8(_bytes.constData() + _position, length);
         _position += length;
         return text;
     }
@@ -181,7 +181,7 @@ private:
                 fail("a string reference points past the strings read");
             return _strings[index];
         }
-        const QString text = readUtf8(header >> 1);
+        QString text = readUtf8(header >> 1);
         if (!text.isEmpty())
             _strings.append(text);
         return text;
@@ -451,7 +451,7 @@ private:
             QVariant key = readValue();
             dictionary.entries.append({std::move(key), readValue()});
         }
-        const QVariant value = QVariant::fromValue(dictionary);
+        QVariant value = QVariant::fromValue(dictionary);
         completeEntry(index, value, before);
         return value;
     }

@@ -94,7 +94,7 @@ void SingleInstance::receive(QLocalSocket* socket)
         return;
     }
     QStringList arguments;
-    for (const QJsonValue& argument : message.array())
+    for (const QJsonValue argument : message.array())
         arguments.append(argument.toString());
     socket->write(ANSWER);
     socket->disconnectFromServer();

@@ -90,7 +90,8 @@ void StoreWriter::queue(const QString& path, Pending pending)
         else
             report(replaced->done, false);
     }
-    _pending.insert(path, std::move(pending));
+    // Moved in: QHash::insert would copy the encoder and the callbacks.
+    _pending.emplace(path, std::move(pending));
     run([this, path, number] { carryOut(path, number); });
 }
 

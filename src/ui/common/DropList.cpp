@@ -77,7 +77,7 @@ std::optional<QString> DropList::acceptedFormatFor(const DragData& data) const
     if (!(_validator ? _validator(data) : validateDragData(data)))
         return std::nullopt;
     // The list reports the whole data; the format is only the one that it names the drag by.
-    if (const auto own = DropTarget::acceptedFormatFor(data))
+    if (auto own = DropTarget::acceptedFormatFor(data))
         return own;
     const QStringList carried = data.formats();
     return carried.isEmpty() ? QString("none") : carried.first();

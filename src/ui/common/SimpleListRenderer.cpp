@@ -13,14 +13,6 @@
 
 namespace {
 
-QQmlEngine* engineOf(const QQuickItem* item)
-{
-    for (; item; item = item->parentItem())
-        if (QQmlEngine* engine = qmlEngine(item))
-            return engine;
-    return nullptr;
-}
-
 QQuickItem* touchableIn(QQuickItem* item, QPointF scenePosition, const QQuickItem* target)
 {
     if (!item->isVisible() || !item->isEnabled())
@@ -211,7 +203,7 @@ QSizeF SimpleListRenderer::measure(bool, bool)
 
 QQuickItem* SimpleListRenderer::createDragView()
 {
-    QQmlEngine* engine = engineOf(this);
+    QQmlEngine* engine = ViewItem::engineOf(this);
     if (!engine)
         return nullptr;
     QQmlComponent component(engine);

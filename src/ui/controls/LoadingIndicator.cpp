@@ -43,7 +43,7 @@ QColor LoadingIndicator::spinnerTint() const
 
 QString LoadingIndicator::describe(double progress) const
 {
-    const QString amount = QString("%1 %").arg(std::lround(progress * 100));
+    QString amount = QString("%1 %").arg(std::lround(progress * 100));
     if (Environment::isPhone())
         return amount;
     // The prefix read at the start stands in where the language has none.

@@ -34,7 +34,7 @@ void start(const CustomPresentationRecord::Draft& draft, QObject* context,
     const User* user = User::activeUser();
     const CustomPresentationRecord record = CustomPresentationRecord::build(
         draft, Clock::instance()->now(), user && user->sharing, Content::withId(draft.contentId));
-    const ContentPtr content = record.content();
+    const ContentPtr& content = record.content();
     const int missing = record.missingCount();
 
     const auto notSaved = [finish] {

@@ -35,7 +35,7 @@ public:
 
     /// The search terms now; none without a search.
     static const std::optional<QStringList>& searchTags();
-    static void setSearchTags(std::optional<QStringList> tags);
+    static void setSearchTags(std::optional<QStringList> terms);
     /// The terms of a search text: split at every ",", not trimmed; none for none.
     static std::optional<QStringList> termsOf(const std::optional<QString>& search);
 

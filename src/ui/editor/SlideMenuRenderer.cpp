@@ -1,6 +1,5 @@
 #include "ui/editor/SlideMenuRenderer.h"
 
-#include "core/Cache.h"
 #include "core/Resource.h"
 #include "core/Units.h"
 #include "ui/common/DragFormats.h"
@@ -81,38 +80,21 @@ QUrl SlideMenuRenderer::markerSource()
 
 void SlideMenuRenderer::setAllowImageCreation(bool allow)
 {
-    if (_allowImageCreation == allow)
-        return;
-    _allowImageCreation = allow;
-    invalidate(Part::Data);
+    if (_thumb.allow(allow))
+        invalidate(Part::Data);
 }
 
 void SlideMenuRenderer::commitData()
 {
     const std::optional<SlideModel> shown = slide();
-    QString source;
     if (shown) {
         _label = Resource::string(LABEL_KEY).replace("{0}", QString::number(index() + 1));
         _markerVisible = shown->placeholders && !shown->placeholders->isEmpty();
-        if (_allowImageCreation && shown->thumb && !shown->thumb->isEmpty()) {
-            // A picture in the user folder only: the server's hosts are not for the display engine.
-            Cache::FileUrlOptions options;
-            options.fallbackToUrl = false;
-            source = Cache::getFileUrlByResKey(*shown->thumb, options).value_or(QString());
-        }
     } else {
         _label.clear();
         _markerVisible = false;
     }
-    _fade.stop();
-    if (source != _thumbSource) {
-        _thumbSource = source;
-        _thumbLoaded = false;
-        setThumbOpacity(0);
-    } else if (_thumbLoaded) {
-        // A reused entry that shows the same picture still fades it in.
-        fadeIn();
-    }
+    _thumb.show(shown ? shown->thumb : std::nullopt);
     emit drawn();
 }
 
@@ -132,9 +114,7 @@ void SlideMenuRenderer::onViewMade()
 
 void SlideMenuRenderer::thumbLoaded()
 {
-    _thumbLoaded = true;
-    if (_allowImageCreation)
-        fadeIn();
+    _thumb.loaded();
 }
 
 QQuickItem* SlideMenuRenderer::createDragView()
@@ -153,18 +133,4 @@ void SlideMenuRenderer::onDragComplete(bool dropped)
 {
     Q_UNUSED(dropped)
     setOpacity(1);
-}
-
-void SlideMenuRenderer::fadeIn()
-{
-    setThumbOpacity(0);
-    _fade.start(FADE_TIME, QEasingCurve::OutQuad, [this](double progress) { setThumbOpacity(progress); });
-}
-
-void SlideMenuRenderer::setThumbOpacity(qreal opacity)
-{
-    if (qFuzzyCompare(_thumbOpacity, opacity))
-        return;
-    _thumbOpacity = opacity;
-    emit thumbOpacityChanged();
 }

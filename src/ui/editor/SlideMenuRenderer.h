@@ -1,10 +1,9 @@
 #pragma once
 
 #include "models/SlideModel.h"
-#include "platform/Timer.h"
 #include "ui/common/IDeferredImageListRenderer.h"
 #include "ui/common/SimpleListRenderer.h"
-#include "ui/kit/Tween.h"
+#include "ui/renderers/DeferredPicture.h"
 
 #include <QColor>
 #include <QFont>
@@ -46,16 +45,14 @@ public:
     static constexpr double PADDING_TOP = 25, PADDING_BOTTOM = 25, PADDING_LEFT = 35, PADDING_RIGHT = 35,
                             PADDING_GAP = 35;
     static constexpr double THUMB_WIDTH = 256, THUMB_HEIGHT = 192;
-    static constexpr Clock::Duration FADE_TIME = 500ms;
-
     explicit SlideMenuRenderer(QQuickItem* parent = nullptr);
     ~SlideMenuRenderer() override;
 
     /// None without an item.
     std::optional<SlideModel> slide() const;
     const QString& label() const { return _label; }
-    const QString& thumbSource() const { return _thumbSource; }
-    qreal thumbOpacity() const { return _thumbOpacity; }
+    const QString& thumbSource() const { return _thumb.source(); }
+    qreal thumbOpacity() const { return _thumb.opacity(); }
     bool markerVisible() const { return _markerVisible; }
     bool isDown() const { return _down; }
     const QFont& font() const { return _down ? _downFont : _upFont; }
@@ -70,7 +67,7 @@ public:
     static QUrl dragIconSource();
     static QUrl markerSource();
 
-    bool allowImageCreation() const override { return _allowImageCreation; }
+    bool allowImageCreation() const override { return _thumb.isAllowed(); }
     void setAllowImageCreation(bool allow) override;
 
     /// The view's thumbnail has loaded.
@@ -89,19 +86,12 @@ protected:
     void onDragComplete(bool dropped) override;
 
 private:
-    void fadeIn();
-    void setThumbOpacity(qreal opacity);
-
     QString _label;
-    QString _thumbSource;
-    qreal _thumbOpacity = 0;
     bool _markerVisible = false;
-    bool _allowImageCreation = false;
-    bool _thumbLoaded = false;
     bool _down = false;
     QFont _upFont;
     QFont _downFont;
     QColor _upColor;
     QColor _downColor;
-    Tween _fade;
+    DeferredPicture _thumb{this, [this] { invalidate(Part::Data); }, [this] { emit thumbOpacityChanged(); }};
 };

@@ -67,13 +67,19 @@ QQuickItem* ViewItem::makeChildView(const QUrl& source)
     return view;
 }
 
+QQmlEngine* ViewItem::engineOf(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (QQmlEngine* engine = qmlEngine(item))
+            return engine;
+    }
+    return nullptr;
+}
+
 QQuickItem* ViewItem::makeView(QQuickItem* owner, const QUrl& source, QQmlContext* context)
 {
     const char* name = owner->metaObject()->className();
-    // An item made in C++ has no engine of its own: it takes the one of the scene it was added to.
-    QQmlEngine* engine = nullptr;
-    for (QQuickItem* item = owner; item && !engine; item = item->parentItem())
-        engine = qmlEngine(item);
+    QQmlEngine* engine = engineOf(owner);
     if (!engine) {
         qWarning("%s has no QML engine for its view", name);
         return nullptr;

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 class QQmlContext;
+class QQmlEngine;
 
 /// The base of a control written in C++: the item holds the state and the rules, and a QML view of
 /// visuals and bindings, made as the item's child when the item first reaches the stage, shows it. The
@@ -36,6 +37,9 @@ public:
     /// when that fails. Also for C++ items that cannot be a `ViewItem`, such as list item renderers.
     /// The view's bindings live in `context`, by default the owner's own.
     static QQuickItem* makeView(QQuickItem* owner, const QUrl& source, QQmlContext* context = nullptr);
+    /// The QML engine of `item`, or of the scene it lies in: an item made in C++ has none of its own. Null
+    /// when there is none.
+    static QQmlEngine* engineOf(const QQuickItem* item);
 
 signals:
     void styleNameChanged();

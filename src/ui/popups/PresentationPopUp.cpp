@@ -139,8 +139,8 @@ void PresentationPopUp::handleCallback(const QString& function, const QString& p
         trackSlide(index);
         showSlide(index);
     } else if (function == "setlocation") {
-        const QString address = parameter;
-        _location.start(LOCATION_DELAY, [address] { UserInterface::instance().runAction("url#" + address); });
+        _location.start(LOCATION_DELAY,
+                        [address = parameter] { UserInterface::instance().runAction("url#" + address); });
     } else if (function == "setconnectionstatus") {
         hideLoadingIndicator();
         if (WebViewPopUpHeader* bar = header())

@@ -19,6 +19,5 @@ public:
     /// The selection, which is then forgotten.
     static std::optional<Selection> takeSelectedPresentation();
 
-private:
     EditorSelection() = delete;
 };

@@ -14,7 +14,7 @@
 
 AShareScreen::AShareScreen(QUrl viewSource, Form form, QQuickItem* parent)
     : AScreen(std::move(viewSource), parent)
-    , _form(std::move(form))
+    , _form(form)
     , _suggestions(new RecipientListModel(this))
 {
     connect(_suggestions, &ItemListModel::selectionChanged, this, &AShareScreen::onSuggestionPicked);

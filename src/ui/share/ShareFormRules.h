@@ -38,6 +38,5 @@ public:
     /// The same checks without sending.
     static Outcome check(const Fields& fields, bool waitsForRunningRequest);
 
-private:
     ShareFormRules() = delete;
 };

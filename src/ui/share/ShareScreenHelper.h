@@ -20,6 +20,5 @@ public:
     /// The recipient text once `picked` joins it: all addresses in plain text order, one blank apart.
     static QString addRecipient(const std::optional<QString>& value, const QString& picked);
 
-private:
     ShareScreenHelper() = delete;
 };

@@ -20,7 +20,7 @@ ADialog* DependencyService::getRegisterDialog()
     return new RegisterDialog;
 }
 
-void DependencyService::setRegisterDialog(const QString& appId, DialogFactory factory)
+void DependencyService::setRegisterDialog(const QString& appId, const DialogFactory& factory)
 {
-    registerDialogs().insert(appId, std::move(factory));
+    registerDialogs().insert(appId, factory);
 }

@@ -17,7 +17,7 @@ public:
     /// A new registration dialog for this edition, not shown yet.
     static ADialog* getRegisterDialog();
     /// From now on the edition of `appId` registers with the dialogs that `factory` makes.
-    static void setRegisterDialog(const QString& appId, DialogFactory factory);
+    static void setRegisterDialog(const QString& appId, const DialogFactory& factory);
 
 private:
     DependencyService() = default;

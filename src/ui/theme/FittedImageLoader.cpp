@@ -1,6 +1,9 @@
 #include "ui/theme/FittedImageLoader.h"
 
+#include "ui/theme/Pictures.h"
 #include "ui/theme/ThemeImages.h"
+
+#include <QHash>
 
 #include <cmath>
 
@@ -9,6 +12,15 @@ namespace {
 // The states of a Qt Quick image.
 constexpr int IMAGE_READY = 1;
 constexpr int IMAGE_ERROR = 3;
+
+/// The scene keeps a picture that could not be had as an empty one, under its address: a source that
+/// failed is asked for under a new address the next time it is shown, so that it may come then. Only
+/// the app's thread reads it.
+QHash<QString, int>& failedAttempts()
+{
+    static QHash<QString, int> attempts;
+    return attempts;
+}
 
 } // namespace
 
@@ -58,8 +70,13 @@ void FittedImageLoader::setColor(const QColor& color)
 
 QString FittedImageLoader::shownSource() const
 {
-    if (_color == QColor(Qt::white) || _source.isEmpty())
+    if (_source.isEmpty())
         return _source;
+    if (_color == QColor(Qt::white)) {
+        if (Pictures::serves(_source))
+            return Pictures::address(_source, failedAttempts().value(_source));
+        return _source;
+    }
     const QString theme = QString("image://%1/").arg(ThemeImages::PROVIDER_ID);
     if (_source.startsWith(theme) && !_source.contains('?'))
         return ThemeImages::address(_source.mid(theme.size()), _color);
@@ -92,7 +109,12 @@ void FittedImageLoader::attachLoader(QQuickItem* loader)
 
 void FittedImageLoader::loaderStatusChanged(int status, double pictureWidth, double pictureHeight)
 {
-    if (status == IMAGE_READY) {
+    // A picture of no size is one that could not be had.
+    if (status == IMAGE_READY && (pictureWidth <= 0 || pictureHeight <= 0)) {
+        if (Pictures::serves(_source))
+            ++failedAttempts()[_source];
+        emit error();
+    } else if (status == IMAGE_READY) {
         _picture = {pictureWidth, pictureHeight};
         _isLoaded = true;
         measure();
@@ -109,6 +131,20 @@ void FittedImageLoader::geometryChange(const QRectF& newGeometry, const QRectF& 
     ViewItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         relayout();
+}
+
+void FittedImageLoader::componentComplete()
+{
+    // Before the view is made: its picture asks the provider at once.
+    Pictures::installFor(this);
+    ViewItem::componentComplete();
+}
+
+void FittedImageLoader::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemSceneChange && data.window)
+        Pictures::installFor(this);
+    ViewItem::itemChange(change, data);
 }
 
 void FittedImageLoader::measure()

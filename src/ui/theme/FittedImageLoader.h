@@ -10,7 +10,8 @@
 /// Shows a picture centred in a box of any size: covering the box and cut to it (`seamless`, the default),
 /// or fitted inside it. The picture loads asynchronously at the size shown. Without a size of its own it
 /// measures the picture (32 by 32 without one), its height following `explicitRatio` when that is set.
-/// `color` tints a picture of the atlas or a local file; white is no tint.
+/// `color` tints a picture of the atlas or a local file; white is no tint. Photos load through `Pictures`: a
+/// picture that cannot be had shows nothing and tells `error`, with no warning of the scene.
 class FittedImageLoader : public ViewItem
 {
     Q_OBJECT
@@ -69,6 +70,8 @@ signals:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void measure();

@@ -1,5 +1,6 @@
 #include "ui/theme/LayoutQuad.h"
 
+#include <QQuickWindow>
 #include <QSGRectangleNode>
 
 LayoutQuad::LayoutQuad(QQuickItem* parent)

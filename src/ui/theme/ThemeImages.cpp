@@ -3,6 +3,7 @@
 #include "core/Assets.h"
 #include "core/Environment.h"
 #include "platform/Trace.h"
+#include "ui/kit/ViewItem.h"
 
 #include <QMutexLocker>
 #include <QQmlEngine>
@@ -59,12 +60,8 @@ void ThemeImages::install(QQmlEngine& engine)
 
 void ThemeImages::installFor(const QQuickItem* item)
 {
-    for (; item; item = item->parentItem()) {
-        if (QQmlEngine* engine = qmlEngine(item)) {
-            install(*engine);
-            return;
-        }
-    }
+    if (QQmlEngine* engine = ViewItem::engineOf(item))
+        install(*engine);
 }
 
 QString ThemeImages::address(const QString& textureName, const std::optional<QColor>& tint)

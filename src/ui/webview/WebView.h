@@ -84,7 +84,7 @@ public:
     void assignFocus();
 
     // The view's handlers.
-    Q_INVOKABLE void handleNavigation(QObject* request);
+    Q_INVOKABLE void handleNavigation(QObject* object);
     Q_INVOKABLE void handleLoading(const QUrl& url, int status);
     Q_INVOKABLE void handleSnapshotTap();
     /// The engine's process that draws the page ended; 0 is a normal end.

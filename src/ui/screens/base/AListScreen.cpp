@@ -3,6 +3,7 @@
 #include "core/Units.h"
 #include "ui/common/IDeferredImageListRenderer.h"
 #include "ui/kit/ItemListModel.h"
+#include "ui/kit/ViewItem.h"
 
 #include <QAbstractItemModel>
 #include <QQmlComponent>
@@ -47,9 +48,7 @@ void AListScreen::onReachedStage()
 
 QQuickItem* AListScreen::createList()
 {
-    QQmlEngine* engine = qmlEngine(this);
-    for (QQuickItem* item = parentItem(); item && !engine; item = item->parentItem())
-        engine = qmlEngine(item);
+    QQmlEngine* engine = ViewItem::engineOf(this);
     if (!engine)
         return nullptr;
     QQmlComponent component(engine);

@@ -242,7 +242,7 @@ bool SubHeader::scaleDragView(double scale, Clock::Duration duration, QEasingCur
     _dragTween.stop();
     _dragView = view;
     const double from = view->scale();
-    _dragTween.start(duration, easing, [this, from, scale](double progress) {
+    _dragTween.start(duration, std::move(easing), [this, from, scale](double progress) {
         if (_dragView)
             _dragView->setScale(from + (scale - from) * progress);
     });

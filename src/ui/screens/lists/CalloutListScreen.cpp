@@ -2,6 +2,7 @@
 
 #include "core/Resource.h"
 #include "core/Units.h"
+#include "ui/kit/ViewItem.h"
 #include "ui/renderers/ContentListModel.h"
 #include "ui/theme/DesktopScrollBar.h"
 #include "ui/theme/Theme.h"
@@ -24,10 +25,7 @@ ContentListModel* CalloutListScreen::rows() const
 void CalloutListScreen::onReachedStage()
 {
     if (_hintKey) {
-        QQmlEngine* engine = nullptr;
-        for (QQuickItem* item = parentItem(); item && !engine; item = item->parentItem())
-            engine = qmlEngine(item);
-        if (engine) {
+        if (QQmlEngine* engine = ViewItem::engineOf(parentItem())) {
             QQmlComponent component(engine);
             component.setData("import QtQuick\nimport Kestrova.Kit\n"
                               "Label { styleName: \"defaultMediumText\"; wrapMode: Text.Wrap;"

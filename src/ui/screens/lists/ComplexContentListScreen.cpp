@@ -4,6 +4,7 @@
 #include "core/Filter.h"
 #include "core/Units.h"
 #include "ui/common/FillIn.h"
+#include "ui/kit/ViewItem.h"
 #include "ui/renderers/AContentListRenderer.h"
 #include "ui/renderers/ContentListModel.h"
 #include "ui/screens/base/ShellRoot.h"
@@ -22,14 +23,6 @@ namespace {
 
 /// Marks a renderer whose share the screen hears already; the list reuses its renderers.
 constexpr auto SHARE_CONNECTED = "screenHearsShare";
-
-QQmlEngine* engineOf(const QQuickItem* item)
-{
-    for (; item; item = item->parentItem())
-        if (QQmlEngine* engine = qmlEngine(item))
-            return engine;
-    return nullptr;
-}
 
 } // namespace
 
@@ -104,7 +97,7 @@ void ComplexContentListScreen::allowListImages()
 
 QQuickItem* ComplexContentListScreen::createList()
 {
-    QQmlEngine* engine = engineOf(this);
+    QQmlEngine* engine = ViewItem::engineOf(this);
     if (!engine)
         return nullptr;
     // Rows are a grid of one column, so that a change of mode keeps the list and only swaps its items.
@@ -128,7 +121,7 @@ QQuickItem* ComplexContentListScreen::createList()
 
 QQmlComponent* ComplexContentListScreen::createItemRenderer()
 {
-    QQmlEngine* engine = engineOf(this);
+    QQmlEngine* engine = ViewItem::engineOf(this);
     if (!engine)
         return nullptr;
     QPointer<QQmlComponent>& made = _useListView ? _rowRenderer : _tileRenderer;

@@ -79,7 +79,7 @@ protected:
     /// Where the list and the fill-in lie; the whole screen by default.
     virtual QRectF listArea() const { return {0, 0, width(), height()}; }
     /// An item asks to share its content.
-    virtual void onShare(const ContentPtr& content, QQuickItem* item);
+    virtual void onShare(const ContentPtr& shared, QQuickItem* item);
     /// Empties the list at once, so that the next drawing pass makes every item anew.
     void emptyList();
 

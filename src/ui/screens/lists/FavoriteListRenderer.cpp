@@ -3,24 +3,13 @@
 #include "core/Cache.h"
 #include "core/Units.h"
 #include "ui/common/DragFormats.h"
+#include "ui/kit/ViewItem.h"
 #include "ui/renderers/ContentItemText.h"
 #include "ui/renderers/ContentListModel.h"
 
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
-
-namespace {
-
-QQmlEngine* engineOf(const QQuickItem* item)
-{
-    for (; item; item = item->parentItem())
-        if (QQmlEngine* engine = qmlEngine(item))
-            return engine;
-    return nullptr;
-}
-
-} // namespace
 
 FavoriteListRenderer::FavoriteListRenderer(QQuickItem* parent)
     : CalloutListRenderer("FavoriteListRendererView.qml", parent)
@@ -54,7 +43,7 @@ void FavoriteListRenderer::commitData()
 
 QQuickItem* FavoriteListRenderer::createDragView()
 {
-    QQmlEngine* engine = engineOf(this);
+    QQmlEngine* engine = ViewItem::engineOf(this);
     if (!engine)
         return nullptr;
     // The drag owns its view and lets it go when it ends, so each drag makes its own.

@@ -58,7 +58,7 @@ void FavoritesListScreen::scaleDragView(double to, QEasingCurve easing)
         return;
     const QPointer<QQuickItem> shown = dragView;
     const double from = dragView->scale();
-    _dragViewScale.start(SCALE_DURATION, easing, [shown, from, to](double progress) {
+    _dragViewScale.start(SCALE_DURATION, std::move(easing), [shown, from, to](double progress) {
         if (shown)
             shown->setScale(from + (to - from) * progress);
     });

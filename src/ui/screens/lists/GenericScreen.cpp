@@ -7,6 +7,7 @@
 #include "platform/system/SystemOpener.h"
 #include "ui/kit/ViewItem.h"
 #include "ui/screens/base/SubHeader.h"
+#include "ui/theme/Pictures.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ struct Overloaded : Ts...
 {
     using Ts::operator()...;
 };
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QString text(const std::optional<QString>& key)
 {
@@ -104,7 +107,10 @@ void GenericScreen::buildPage()
                                    const auto source = image.imageResKey
                                                            ? Cache::getFileUrlByResKey(*image.imageResKey)
                                                            : std::nullopt;
-                                   shown = {{"kind", KIND_IMAGE}, {"source", source.value_or(QString())}};
+                                   // One that cannot be had shows nothing, and warns of nothing.
+                                   Pictures::installFor(this);
+                                   shown = {{"kind", KIND_IMAGE},
+                                            {"source", source ? Pictures::address(*source) : QString()}};
                                },
                                [&](const GenericLinkModel& link) {
                                    _links.insert(int(_elements.size()), text(link.linkResKey));

@@ -71,6 +71,5 @@ public:
     /// What follows the first "#"; none without one.
     static std::optional<QString> argumentOf(const QString& action);
 
-private:
     Action() = delete;
 };

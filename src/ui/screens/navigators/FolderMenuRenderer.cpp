@@ -46,10 +46,8 @@ qreal FolderMenuRenderer::gap() const
 
 void FolderMenuRenderer::setAllowImageCreation(bool allow)
 {
-    if (_allowImageCreation == allow)
-        return;
-    _allowImageCreation = allow;
-    invalidate(Part::Data);
+    if (_icon.allow(allow))
+        invalidate(Part::Data);
 }
 
 int FolderMenuRenderer::getContentCount(const Content& content) const
@@ -60,28 +58,13 @@ int FolderMenuRenderer::getContentCount(const Content& content) const
 void FolderMenuRenderer::commitData()
 {
     const ContentPtr folder = content();
-    QString source;
-    if (folder) {
+    if (folder)
         _label = QString("%1 (%2)")
                      .arg(Resource::string(folder->title.value_or(QString())))
                      .arg(getContentCount(*folder));
-        if (_allowImageCreation)
-            source = _picture.address(folder->img).value_or(QString());
-        else
-            _picture.forget();
-    } else {
+    else
         _label.clear();
-        _picture.forget();
-    }
-    _fade.stop();
-    if (source != _iconSource) {
-        _iconSource = source;
-        _iconLoaded = false;
-        // Hidden until it has loaded and faded in.
-        setIconOpacity(0);
-    } else if (_iconLoaded) {
-        onIconComplete();
-    }
+    _icon.show(folder ? folder->img : std::nullopt);
     emit drawn();
 }
 
@@ -101,21 +84,5 @@ void FolderMenuRenderer::onViewMade()
 
 void FolderMenuRenderer::iconLoaded()
 {
-    _iconLoaded = true;
-    if (_allowImageCreation)
-        onIconComplete();
-}
-
-void FolderMenuRenderer::onIconComplete()
-{
-    setIconOpacity(0);
-    _fade.start(FADE_TIME, QEasingCurve::OutQuad, [this](double progress) { setIconOpacity(progress); });
-}
-
-void FolderMenuRenderer::setIconOpacity(qreal opacity)
-{
-    if (qFuzzyCompare(_iconOpacity, opacity))
-        return;
-    _iconOpacity = opacity;
-    emit iconOpacityChanged();
+    _icon.loaded();
 }

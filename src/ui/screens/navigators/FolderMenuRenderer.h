@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/Content.h"
-#include "platform/Timer.h"
 #include "ui/common/IDeferredImageListRenderer.h"
 #include "ui/common/SimpleListRenderer.h"
-#include "ui/kit/Tween.h"
-#include "ui/renderers/ArrivingPicture.h"
+#include "ui/renderers/DeferredPicture.h"
 
 #include <QColor>
 #include <QFont>
@@ -39,15 +37,14 @@ public:
     static constexpr double PADDING_TOP = 20, PADDING_BOTTOM = 20, PADDING_LEFT = 26, PADDING_RIGHT = 26,
                             PADDING_GAP = 10;
     static constexpr double ICON_DESIGN_SIZE = 52;
-    static constexpr Clock::Duration FADE_TIME = 500ms;
 
     explicit FolderMenuRenderer(QQuickItem* parent = nullptr);
     ~FolderMenuRenderer() override;
 
     ContentPtr content() const { return item().value<ContentPtr>(); }
     const QString& label() const { return _label; }
-    const QString& iconSource() const { return _iconSource; }
-    qreal iconOpacity() const { return _iconOpacity; }
+    const QString& iconSource() const { return _icon.source(); }
+    qreal iconOpacity() const { return _icon.opacity(); }
     bool isDown() const { return _down; }
     const QFont& font() const { return _down ? _downFont : _upFont; }
     QColor textColor() const { return _down ? _downColor : _upColor; }
@@ -57,7 +54,7 @@ public:
     qreal paddingRight() const;
     qreal gap() const;
 
-    bool allowImageCreation() const override { return _allowImageCreation; }
+    bool allowImageCreation() const override { return _icon.isAllowed(); }
     void setAllowImageCreation(bool allow) override;
 
     /// The view's picture has loaded.
@@ -76,22 +73,13 @@ protected:
     void commitData() override;
     void commitState() override;
     void onViewMade() override;
-    /// The fade-in of the picture.
-    virtual void onIconComplete();
 
 private:
-    void setIconOpacity(qreal opacity);
-
     QString _label;
-    QString _iconSource;
-    qreal _iconOpacity = 1;
-    bool _allowImageCreation = false;
-    bool _iconLoaded = false;
     bool _down = false;
     QFont _upFont;
     QFont _downFont;
     QColor _upColor;
     QColor _downColor;
-    Tween _fade;
-    ArrivingPicture _picture{this, [this] { invalidate(Part::Data); }};
+    DeferredPicture _icon{this, [this] { invalidate(Part::Data); }, [this] { emit iconOpacityChanged(); }};
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import Kestrova.Kit
+import Kestrova.Theme
 import Kestrova.Screens.Navigators
 
 // A folder column's entry: the button across it, the folder's picture at the left, centred, and the title
@@ -22,19 +23,16 @@ Item {
         checked: view.control.down
     }
 
-    Image {
+    FittedImageLoader {
         objectName: "icon"
         x: view.control.paddingLeft
         anchors.verticalCenter: parent.verticalCenter
         width: view.control.iconWidth
         height: view.control.iconHeight
         source: view.control.iconSource
-        sourceSize.width: Math.ceil(width)
-        sourceSize.height: Math.ceil(height)
-        fillMode: Image.PreserveAspectFit
-        asynchronous: true
+        seamless: false
         opacity: view.control.iconOpacity
-        onStatusChanged: if (status === Image.Ready) view.control.iconLoaded()
+        onIsLoadedChanged: if (isLoaded) view.control.iconLoaded()
     }
 
     Text {

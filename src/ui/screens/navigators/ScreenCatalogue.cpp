@@ -25,7 +25,7 @@ public:
 
 void ScreenCatalogue::add(const QString& id, Factory factory)
 {
-    factories().insert(id, std::move(factory));
+    factories().emplace(id, std::move(factory));
 }
 
 void ScreenCatalogue::remove(const QString& id)
