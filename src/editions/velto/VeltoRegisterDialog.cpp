@@ -28,6 +28,11 @@ QRegularExpression VeltoRegisterDialog::phonePattern()
     return QRegularExpression(isDesktop() ? QStringLiteral("[0-9]*") : QStringLiteral(".*"));
 }
 
+QString VeltoRegisterDialog::pickerPromptFor(const QString& key)
+{
+    return isPhone() ? label(key) : pickerPrompt();
+}
+
 QString VeltoRegisterDialog::requiredLabel(const QString& key)
 {
     return isPhone() ? label(key) : label(key) + QStringLiteral(" *");

@@ -12,8 +12,6 @@ class VeltoRegisterDialog : public RegisterDialog
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Use DependencyService::getRegisterDialog")
-    /// What the pickers show until an entry is picked.
-    Q_PROPERTY(QString pickerPrompt READ pickerPrompt CONSTANT)
     /// The phone field's input hints: a dial pad where the device has one.
     Q_PROPERTY(int phoneHints READ phoneHints CONSTANT)
     /// What the phone field takes: digits alone on desktops, whose users type no dial pad's signs.
@@ -27,9 +25,13 @@ public:
 
     VeltoRegisterDialog();
 
+    /// What the pickers show until an entry is picked, where labels show beside them.
     static QString pickerPrompt();
     static int phoneHints();
     static QRegularExpression phonePattern();
+    /// What the picker of the row labelled `key` shows until an entry is picked: on phones, which show no
+    /// labels, the label itself, else the prompt to choose.
+    Q_INVOKABLE static QString pickerPromptFor(const QString& key);
     /// A required row's label: it ends in a star where labels show, which phones do not.
     Q_INVOKABLE static QString requiredLabel(const QString& key);
     /// The entries of a list resource, in the language of the sign-in dialogs.

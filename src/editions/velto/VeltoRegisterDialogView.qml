@@ -23,7 +23,8 @@ Item {
         id: row
 
         required property string fieldName
-        required property string label
+        required property string labelKey
+        readonly property string label: view.control.requiredLabel(labelKey)
         required property string entriesKey
         property alias picker: box
 
@@ -48,7 +49,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             model: view.control.entries(row.entriesKey)
             currentIndex: -1
-            displayText: currentIndex < 0 ? view.control.pickerPrompt : currentText
+            displayText: currentIndex < 0 ? view.control.pickerPromptFor(row.labelKey) : currentText
             Accessible.name: row.label
             onActivated: view.control.setText(row.fieldName, currentText)
             Keys.onPressed: event => {
@@ -74,12 +75,12 @@ Item {
         PickerRow {
             id: industry
             fieldName: "industryPicker"
-            label: view.control.requiredLabel("form_label_choose_industry")
+            labelKey: "form_label_choose_industry"
             entriesKey: "form_list_industry"
         }
         PickerRow {
             fieldName: "salutationPicker"
-            label: view.control.requiredLabel("form_label_choose_salutation")
+            labelKey: "form_label_choose_salutation"
             entriesKey: "form_list_salutation"
         }
         FormTextRow {
