@@ -31,13 +31,18 @@ QString appFolderFor(const QString& appId, const QString& baseDomain)
 {
     QString folder = scratchPath("app");
     const QString assets = folder + "/assets/" + folderOf(appId);
-    QDir().mkpath(assets);
     const QString source = QString(KESTROVA_APP_FOLDER) + "/assets/" + folderOf(appId);
     // A next start of the app in the same test lays it out again.
-    for (const QString& name : QDir(source).entryList(QDir::Files)) {
-        QFile::remove(assets + "/" + name);
-        EXPECT_TRUE(QFile::copy(source + "/" + name, assets + "/" + name));
-    }
+    const auto copyFiles = [](const QString& from, const QString& to) {
+        QDir().mkpath(to);
+        for (const QString& name : QDir(from).entryList(QDir::Files)) {
+            QFile::remove(to + "/" + name);
+            EXPECT_TRUE(QFile::copy(from + "/" + name, to + "/" + name));
+        }
+    };
+    copyFiles(source, assets);
+    // The app's own faces, without which every text would be measured in a font of the system.
+    copyFiles(QString(KESTROVA_APP_FOLDER) + "/fonts", folder + "/fonts");
     QFile file(assets + "/config.json");
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();

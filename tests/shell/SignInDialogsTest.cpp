@@ -227,6 +227,24 @@ TEST_P(Registration, TheFormIsCheckedInOrderSentAsTypedAndTheNewAccountSignsIn)
 
 INSTANTIATE_TEST_SUITE_P(Devices, Registration, testing::Values("desktop", "android-phone"));
 
+TEST(VeltoRegistration, OnAPhoneThePickersNameTheirRowsAndThePhoneFieldTakesADialPadsSigns)
+{
+    LibraryServer server;
+    ASSERT_TRUE(server.start());
+    ShellApp app("android-phone", server.baseDomain(), "com.ondrix.velto");
+    ASSERT_TRUE(waitUntil([&] { return app.formReady(); }, 10s));
+    app.press("registrationLink");
+    auto* dialog = waitFor<VeltoRegisterDialog>(app);
+    ASSERT_TRUE(dialog);
+    // No labels show beside the fields here, so an untouched picker tells which row it is, without a star.
+    const std::pair<const char*, const char*> pickers[]{{"industryPicker", "form_label_choose_industry"},
+                                                        {"salutationPicker", "form_label_choose_salutation"}};
+    for (const auto& [picker, key] : pickers)
+        EXPECT_EQ(app.inTop(picker)->property("displayText").toString(), LoginDialog::text(key)) << picker;
+    typeInto(app, "phoneInput", "+49 30 1");
+    EXPECT_EQ(dialog->text("phoneInput"), "+49 30 1");
+}
+
 TEST(VeltoRegistration, TheEditionAsksForItsCompanyAndShowsTheServersOwnRefusal)
 {
     LibraryServer server;

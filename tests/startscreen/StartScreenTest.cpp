@@ -46,6 +46,12 @@ void expectWhole(const StartScreen* screen, const QString& where)
     }
     // The header, and each image tile's picture and icon and each action tile's icon.
     EXPECT_EQ(pictures, 1 + 2 * 5 + 4) << at;
+    // The header picture is as wide as its proportions ask at the header's height: not boxed in a square.
+    const auto* header = screen->findChild<FittedImageLoader*>("headerImage");
+    ASSERT_NE(header, nullptr) << at;
+    EXPECT_EQ(header->height(), screen->headerHeight()) << at;
+    EXPECT_NEAR(header->loaderRect().width(), header->width(), 1) << at;
+    EXPECT_NEAR(header->loaderRect().height(), header->height(), 1) << at;
 }
 
 /// The arrangement that the stage's shape asks for is the one drawn.

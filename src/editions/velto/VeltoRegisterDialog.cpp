@@ -18,6 +18,26 @@ QString VeltoRegisterDialog::pickerPrompt()
                             QStringLiteral("Bitte w\u00e4hlen..."));
 }
 
+int VeltoRegisterDialog::phoneHints()
+{
+    return isDesktop() ? Qt::ImhNone : Qt::ImhDialableCharactersOnly;
+}
+
+QRegularExpression VeltoRegisterDialog::phonePattern()
+{
+    return QRegularExpression(isDesktop() ? QStringLiteral("[0-9]*") : QStringLiteral(".*"));
+}
+
+QString VeltoRegisterDialog::pickerPromptFor(const QString& key)
+{
+    return isPhone() ? label(key) : pickerPrompt();
+}
+
+QString VeltoRegisterDialog::requiredLabel(const QString& key)
+{
+    return isPhone() ? label(key) : label(key) + QStringLiteral(" *");
+}
+
 QStringList VeltoRegisterDialog::entries(const QString& key)
 {
     QStringList texts;
@@ -53,6 +73,7 @@ void VeltoRegisterDialog::entered(const QString& field, int keyCode)
     if (screen() != Screen::Form || text(field).isEmpty())
         return;
     if (field == COMPANY) {
+        _listOpenedByKey = INDUSTRY;
         emit industryListWanted();
         return;
     }
@@ -93,6 +114,18 @@ void VeltoRegisterDialog::onError()
     setErrorDescription(
         serverText && !serverText->isEmpty() ? *serverText : label("dialog_description_registration_error"));
     RegisterDialog::onError();
+}
+
+void VeltoRegisterDialog::pickerKeyPressed()
+{
+    _listOpenedByKey.clear();
+}
+
+bool VeltoRegisterDialog::pickerKeyReleased(const QString& field, int keyCode)
+{
+    const bool swallow = field == _listOpenedByKey && (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter);
+    _listOpenedByKey.clear();
+    return swallow;
 }
 
 void VeltoRegisterDialog::proceedToLogin()

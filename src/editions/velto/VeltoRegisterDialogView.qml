@@ -13,11 +13,6 @@ Item {
 
     required property VeltoRegisterDialog control
 
-    // Required rows end their label in a star, where labels show.
-    function required(key: string): string {
-        return view.control.label(key) + (view.control.isPhone ? "" : " *")
-    }
-
     width: parent ? parent.width : implicitWidth
     implicitHeight: view.control.screen === ASignInFormDialog.Form ? form.implicitHeight
                   : view.control.screen === ASignInFormDialog.Waiting ? waiting.implicitHeight
@@ -28,7 +23,8 @@ Item {
         id: row
 
         required property string fieldName
-        required property string label
+        required property string labelKey
+        readonly property string label: view.control.requiredLabel(labelKey)
         required property string entriesKey
         property alias picker: box
 
@@ -53,23 +49,14 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             model: view.control.entries(row.entriesKey)
             currentIndex: -1
-            displayText: currentIndex < 0 ? view.control.pickerPrompt : currentText
+            displayText: currentIndex < 0 ? view.control.pickerPromptFor(row.labelKey) : currentText
             Accessible.name: row.label
             onActivated: view.control.setText(row.fieldName, currentText)
-
-            // Opened by Enter in the field before it: the release of that key comes here and would close
-            // the list at once.
-            property bool opensOnKey: false
-
             Keys.onPressed: event => {
-                box.opensOnKey = false
+                view.control.pickerKeyPressed()
                 event.accepted = false
             }
-            Keys.onReleased: event => {
-                const enter = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                event.accepted = box.opensOnKey && enter
-                box.opensOnKey = false
-            }
+            Keys.onReleased: event => event.accepted = view.control.pickerKeyReleased(row.fieldName, event.key)
         }
     }
 
@@ -83,44 +70,44 @@ Item {
             id: company
             dialog: view.control
             fieldName: "companyInput"
-            label: view.required("form_label_company")
+            label: view.control.requiredLabel("form_label_company")
         }
         PickerRow {
             id: industry
             fieldName: "industryPicker"
-            label: view.required("form_label_choose_industry")
+            labelKey: "form_label_choose_industry"
             entriesKey: "form_list_industry"
         }
         PickerRow {
             fieldName: "salutationPicker"
-            label: view.required("form_label_choose_salutation")
+            labelKey: "form_label_choose_salutation"
             entriesKey: "form_list_salutation"
         }
         FormTextRow {
             id: forename
             dialog: view.control
             fieldName: "forenameInput"
-            label: view.required("form_label_forename")
+            label: view.control.requiredLabel("form_label_forename")
         }
         FormTextRow {
             id: surname
             dialog: view.control
             fieldName: "surnameInput"
-            label: view.required("form_label_surname")
+            label: view.control.requiredLabel("form_label_surname")
         }
         FormTextRow {
             id: email
             dialog: view.control
             fieldName: "emailInput"
             hints: Qt.ImhEmailCharactersOnly
-            label: view.required("form_label_email")
+            label: view.control.requiredLabel("form_label_email")
         }
         FormTextRow {
             id: password1
             dialog: view.control
             fieldName: "password1Input"
             masked: true
-            label: view.required("form_label_password")
+            label: view.control.requiredLabel("form_label_password")
             prompt: view.control.label("form_prompt_password_min_length")
         }
         FormTextRow {
@@ -128,15 +115,15 @@ Item {
             dialog: view.control
             fieldName: "password2Input"
             masked: true
-            label: view.required("form_label_password_repeat")
+            label: view.control.requiredLabel("form_label_password_repeat")
         }
         FormTextRow {
             id: phone
             dialog: view.control
             fieldName: "phoneInput"
-            hints: view.control.isDesktop ? Qt.ImhNone : Qt.ImhDialableCharactersOnly
+            hints: view.control.phoneHints
             validator: RegularExpressionValidator {
-                regularExpression: view.control.isDesktop ? /[0-9]*/ : /.*/
+                regularExpression: view.control.phonePattern
             }
             label: view.control.label("form_label_phone")
         }
@@ -219,7 +206,6 @@ Item {
         }
         function onIndustryListWanted() {
             industry.picker.forceActiveFocus()
-            industry.picker.opensOnKey = true
             industry.picker.popup.open()
         }
     }

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 AStartScreenTile::AStartScreenTile(QUrl viewSource, QQuickItem* parent)
     : ViewItem(KIND, std::move(viewSource), parent)
@@ -15,6 +16,11 @@ AStartScreenTile::AStartScreenTile(QUrl viewSource, QQuickItem* parent)
 {}
 
 AStartScreenTile::~AStartScreenTile() = default;
+
+int AStartScreenTile::shrunkTextSize(double pixelSize)
+{
+    return int(std::ceil(pixelSize * 0.75));
+}
 
 double AStartScreenTile::borderThickness()
 {

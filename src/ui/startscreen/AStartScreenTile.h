@@ -43,6 +43,9 @@ public:
     virtual double iconHeight() const = 0;
     virtual double gaps() const = 0;
 
+    /// The least pixel size to which a title of `pixelSize` shrinks to fit before it loses its end.
+    Q_INVOKABLE static int shrunkTextSize(double pixelSize);
+
     /// The tile's button was tapped.
     Q_INVOKABLE void trigger();
 

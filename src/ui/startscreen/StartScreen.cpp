@@ -14,6 +14,8 @@
 
 #include <QQuickWindow>
 
+#include <cmath>
+
 namespace {
 
 /// The actions that run at once, each with its own question, and show no screen.
@@ -88,6 +90,13 @@ QString StartScreen::headerImage() const
     if (!_headerImageKey || _headerImageKey->isEmpty())
         return {};
     return Cache::getFileUrlByResKey(*_headerImageKey).value_or(QString());
+}
+
+double StartScreen::headerImageWidth(double pictureWidth, double pictureHeight) const
+{
+    if (pictureWidth <= 0 || pictureHeight <= 0)
+        return _headerHeight;
+    return std::round(_headerHeight * pictureWidth / pictureHeight);
 }
 
 void StartScreen::attachBody(QQuickItem* body)

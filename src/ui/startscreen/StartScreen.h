@@ -58,6 +58,9 @@ public:
     /// Follows a tapped tile's record; `tile` anchors a callout.
     void openTile(const StartScreenTileData& data, QQuickItem* tile);
 
+    /// The header picture's width at the header's height in the picture's own proportions; as wide as
+    /// high while its size is not known.
+    Q_INVOKABLE double headerImageWidth(double pictureWidth, double pictureHeight) const;
     /// The view tells where its body and header picture are.
     Q_INVOKABLE void attachBody(QQuickItem* body);
     /// The header picture was tapped.

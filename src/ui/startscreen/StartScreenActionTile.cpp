@@ -12,6 +12,11 @@ double StartScreenActionTile::GAPS()
     return dip2(16, 4);
 }
 
+double StartScreenActionTile::iconTop(double tileHeight)
+{
+    return tileHeight / 2 - ICON_HEIGHT() / 4 - ICON_HEIGHT() / 2;
+}
+
 StartScreenActionTile::StartScreenActionTile(QQuickItem* parent)
     : AStartScreenTile(moduleFile("Kestrova.StartScreen", "StartScreenActionTileView.qml"), parent)
 {}

@@ -16,6 +16,9 @@ public:
     explicit StartScreenActionTile(QQuickItem* parent = nullptr);
 
     double iconHeight() const override { return ICON_HEIGHT(); }
+    /// The icon's top in a tile of `tileHeight`: a quarter of the icon above the middle, so that the icon
+    /// and the title below it stand about centred together.
+    Q_INVOKABLE static double iconTop(double tileHeight);
     double gaps() const override { return GAPS(); }
 
 protected:

@@ -29,7 +29,7 @@ Item {
 
         objectName: "icon"
         x: (view.width - width) / 2
-        y: view.height / 2 - view.control.iconHeight / 4 - height / 2
+        y: view.control.iconTop(view.height)
         width: view.control.iconHeight
         height: view.control.iconHeight
         seamless: false
@@ -43,7 +43,7 @@ Item {
         width: Math.min(implicitWidth, view.width - 2 * view.control.gaps)
         styleName: "startScreenActionTileTitle"
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.ceil(font.pixelSize * 0.75)
+        minimumPixelSize: view.control.shrunkTextSize(font.pixelSize)
         text: view.control.title
         elide: Text.ElideRight
     }

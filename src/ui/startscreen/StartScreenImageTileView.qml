@@ -67,9 +67,8 @@ Item {
                 objectName: "title"
                 width: parent.width
                 styleName: "startScreenTileTitle"
-                // A long text rather shrinks a little than loses its end.
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.ceil(font.pixelSize * 0.75)
+                minimumPixelSize: view.control.shrunkTextSize(font.pixelSize)
                 text: view.control.title
                 elide: Text.ElideRight
             }
@@ -77,9 +76,8 @@ Item {
                 objectName: "subtitle"
                 width: parent.width
                 styleName: "startScreenTileSubTitle"
-                // A long text rather shrinks a little than loses its end.
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.ceil(font.pixelSize * 0.75)
+                minimumPixelSize: view.control.shrunkTextSize(font.pixelSize)
                 text: view.control.subtitle
                 elide: Text.ElideRight
             }

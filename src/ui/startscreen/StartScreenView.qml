@@ -31,8 +31,7 @@ Item {
             seamless: false
             source: view.control.headerImage
             onTriggered: view.control.close()
-            // The picture's own proportions, at the header's height.
-            onComplete: if (implicitHeight > 0) width = Math.round(height * implicitWidth / implicitHeight)
+            onComplete: width = view.control.headerImageWidth(implicitWidth, implicitHeight)
         }
     }
 
