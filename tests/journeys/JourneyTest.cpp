@@ -372,6 +372,15 @@ struct Trip
             tap(rowOf("MixedContentListRenderer", "action_logout"));
         } else {
             tap(rowOf("HeaderMenuRenderer", "settings"));
+            // The settings' last row may lie below the callout's fold.
+            ASSERT_TRUE(scrolledTo(
+                *app->scene, KRV::instance()->activeCallout(),
+                [](QQuickItem* item) {
+                    const auto* row = qobject_cast<ItemRenderer*>(item);
+                    const ContentPtr content = row ? row->item().value<ContentPtr>() : nullptr;
+                    return content && content->id == "action_logout";
+                },
+                touch));
             tap(rowOf("CalloutContentListRenderer", "action_logout"));
         }
         answer<ConfirmDialog>("okButton");

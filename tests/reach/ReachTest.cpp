@@ -7,6 +7,7 @@
 #include "core/UserInterface.h"
 #include "net/DownloadQueue.h"
 #include "shell/ShellApp.h"
+#include "shell/Sight.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
 #include "ui/dialogs/AlertDialog.h"
@@ -502,9 +503,12 @@ struct SignedIn
                 return menu && !menu->isAncestorOf(item) && !root->isLeftDrawerDocked()
                        && (root->isLeftDrawerOpen() || root->isMoving());
             };
-            QQuickItem* entry =
-                settled([&](QQuickItem* item) { return showsContent(item, step) && !covered(item); },
-                        "entry of " + step.toStdString());
+            const auto isEntry = [&](QQuickItem* item) { return showsContent(item, step) && !covered(item); };
+            // A callout's last rows may lie below its fold.
+            if (QQuickItem* callout = root->activeCallout();
+                callout && waitUntil(quiet, 10s) && inSightUnder(stage(), isEntry).isEmpty())
+                (void)scrolledTo(*app.scene, callout, isEntry, false);
+            QQuickItem* entry = settled(isEntry, "entry of " + step.toStdString());
             ASSERT_TRUE(entry);
             app.scene->click(entry);
         }

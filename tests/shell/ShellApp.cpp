@@ -77,8 +77,14 @@ bool inSight(const QQuickItem* item)
     if (opacity <= 0.5)
         return false;
     const QRectF box = item->mapRectToScene(item->boundingRect());
-    return box.width() > 0 && box.height() > 0
-           && QRectF(QPointF(), item->window()->size()).contains(box.center());
+    if (box.width() <= 0 || box.height() <= 0
+        || !QRectF(QPointF(), item->window()->size()).contains(box.center()))
+        return false;
+    // A list shows only what lies within its own bounds.
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (up->clip() && !up->mapRectToScene(up->boundingRect()).contains(box.center()))
+            return false;
+    return true;
 }
 
 LibraryServer::Options editionServer(const QString& appId)

@@ -1,6 +1,7 @@
 #include "shell/Sight.h"
 
 #include "core/Content.h"
+#include "quicksupport/QuickScene.h"
 #include "shell/ShellApp.h"
 #include "support/Test.h"
 #include "support/Wait.h"
@@ -110,4 +111,22 @@ ItemRenderer* rowOf(const char* className, const QString& id)
     if (!settled)
         ADD_FAILURE() << "No " << className << " of " << id.toStdString() << " in sight";
     return settled ? found : nullptr;
+}
+
+bool scrolledTo(QuickScene& scene, QQuickItem* area, const std::function<bool(QQuickItem*)>& wanted,
+                bool touch)
+{
+    if (!area)
+        return false;
+    for (int turn = 0; turn < 12; ++turn) {
+        if (waitUntil([&] { return !itemsInSight(wanted, area).isEmpty(); }, 300ms))
+            return true;
+        const QRectF box = area->mapRectToScene(area->boundingRect());
+        const QPoint middle = box.center().toPoint();
+        if (touch)
+            scene.swipe(middle, middle - QPoint(0, int(box.height() / 3)), 12);
+        else
+            scene.wheel(middle, -2);
+    }
+    return !itemsInSight(wanted, area).isEmpty();
 }

@@ -9,6 +9,7 @@
 
 class ItemRenderer;
 class QQuickItem;
+class QuickScene;
 
 // What the user of the running app sees on its stage: the journeys find the places to click by these, and
 // check what a step shows by them.
@@ -37,3 +38,8 @@ bool shows(const char* className, const QStringList& ids);
 
 /// The renderer of that class that shows the content, once it is in sight and has held still.
 ItemRenderer* rowOf(const char* className, const QString& id);
+
+/// Scrolls what lies under `area` onwards, by the wheel or by a finger, until an item that `wanted` takes
+/// comes in sight, as a user looks for a row below the fold; answers whether one came.
+bool scrolledTo(QuickScene& scene, QQuickItem* area, const std::function<bool(QQuickItem*)>& wanted,
+                bool touch);
