@@ -10,7 +10,6 @@
 #include <QRandomGenerator>
 
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 namespace {
 

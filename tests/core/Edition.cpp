@@ -28,7 +28,7 @@ void Edition::writeDefaultData(const QVariantList& resources)
               QJsonDocument(QJsonObject{{"resources", QJsonArray::fromVariantList(resources)}}).toJson());
 }
 
-void Edition::start(std::optional<DeviceFacts> facts, DeviceServices services)
+void Edition::start(const std::optional<DeviceFacts>& facts, DeviceServices services)
 {
     runtime =
         std::make_unique<Runtime>(AppDescriptor{id, "2.4.1"}, appFolder,

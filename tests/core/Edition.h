@@ -20,7 +20,7 @@ struct Edition
 
     /// Starts the runtime on `facts` (the desktop's by default), then runs the start-up steps of the
     /// environment and opens the root folder of the store.
-    void start(std::optional<DeviceFacts> facts = {}, DeviceServices services = {});
+    void start(const std::optional<DeviceFacts>& facts = {}, DeviceServices services = {});
 
     void writeDefaultData(const QVariantList& resources);
 

@@ -9,7 +9,7 @@
 
 #include <QDir>
 
-SignedIn::SignedIn(std::optional<DeviceFacts> facts, DeviceServices services,
+SignedIn::SignedIn(const std::optional<DeviceFacts>& facts, DeviceServices services,
                    const QList<std::pair<QString, QString>>& strings)
 {
     edition.start(facts, services);

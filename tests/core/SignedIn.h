@@ -9,7 +9,7 @@
 /// `strings` (key to English text) in the registry.
 struct SignedIn
 {
-    explicit SignedIn(std::optional<DeviceFacts> facts = {}, DeviceServices services = {},
+    explicit SignedIn(const std::optional<DeviceFacts>& facts = {}, DeviceServices services = {},
                       const QList<std::pair<QString, QString>>& strings = {});
 
     Edition edition;

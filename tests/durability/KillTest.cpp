@@ -6,6 +6,8 @@
 #include "support/LibraryServer.h"
 #include "support/Test.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>

@@ -143,7 +143,7 @@ TEST(PresentationMenu, GathersTheSlidesWithPlaceholdersInFrontOfEveryPresentatio
                                            "pres_welcome_en"}));
     ASSERT_FALSE(entries.isEmpty());
 
-    const ContentPtr gathering = entries.first();
+    const ContentPtr& gathering = entries.first();
     EXPECT_NE(Content::withId("0"), gathering);
     EXPECT_EQ(gathering->title, EditorPresentationsMenuScreen::PLACEHOLDER_PRESENTATION_LABEL);
     // The parent of the first presentation of the library.

@@ -9,7 +9,6 @@
 
 using testing::ElementsAreArray;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 namespace {
 

@@ -61,7 +61,7 @@ Pass layOut(QQuickItem& body, QSizeF stage, int images, int actions)
     return pass;
 }
 
-QList<QRectF> grid(QList<double> xs, QList<double> ys, QSizeF size)
+QList<QRectF> grid(const QList<double>& xs, const QList<double>& ys, QSizeF size)
 {
     QList<QRectF> rects;
     for (double y : ys) {

@@ -3,6 +3,8 @@
 #include "models/PresentationModel.h"
 #include "support/Test.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 namespace {
