@@ -2,6 +2,7 @@
 #include "core/Cache.h"
 #include "platform/device/SimulatedDevice.h"
 #include "platform/device/SimulatedPrintService.h"
+#include "quicksupport/QuickScene.h"
 #include "support/Test.h"
 #include "ui/popups/FxListRenderer.h"
 #include "ui/popups/FxListScreen.h"
@@ -13,18 +14,6 @@
 #include <QQuickWindow>
 
 namespace {
-
-/// The part of that name, through the item tree, where the bar's repeated buttons lie.
-QQuickItem* findItem(QQuickItem* root, const QString& objectName)
-{
-    for (QQuickItem* child : root ? root->childItems() : QList<QQuickItem*>()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
 
 QQuickItem* button(WebViewPopUpHeader* bar, const QString& name)
 {

@@ -2,6 +2,7 @@
 #include "core/Content.h"
 #include "core/Environment.h"
 #include "core/Units.h"
+#include "quicksupport/QuickScene.h"
 #include "support/Test.h"
 #include "ui/kit/Callout.h"
 #include "ui/popups/FxListRenderer.h"
@@ -33,18 +34,6 @@ ContentPtr movie()
         QVariantMap{
             {"id", "film"}, {"type", "movie"}, {"share", 1}, {"data", QVariantMap{{"resource", "m"}}}},
         true);
-}
-
-/// The part of that name, through the item tree, where the bar's repeated buttons lie.
-QQuickItem* findItem(QQuickItem* root, const QString& objectName)
-{
-    for (QQuickItem* child : root ? root->childItems() : QList<QQuickItem*>()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
 }
 
 /// A bar on the stage, with what it reported as lines.

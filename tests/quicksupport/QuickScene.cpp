@@ -151,3 +151,14 @@ void QuickScene::keepScreenshot(const QString& name)
     QDir().mkpath(folder);
     EXPECT_TRUE(grab().save(QDir(folder).filePath(name + ".png")));
 }
+
+QQuickItem* findItem(const QQuickItem* root, const QString& objectName)
+{
+    for (QQuickItem* child : root ? root->childItems() : QList<QQuickItem*>()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}

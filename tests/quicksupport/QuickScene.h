@@ -77,3 +77,7 @@ private:
     QQuickItem* _root = nullptr;
     QPointingDevice* _touchScreen;
 };
+
+/// The first item of that object name under `root` through the item tree, where a repeater's items lie too
+/// (unlike the object tree that `QuickScene::find` reads); null when there is none.
+QQuickItem* findItem(const QQuickItem* root, const QString& objectName);

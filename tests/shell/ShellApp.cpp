@@ -5,6 +5,7 @@
 #include "editions/Editions.h"
 #include "platform/device/SimulatedDevice.h"
 #include "platform/runtime/AppDescriptor.h"
+#include "quicksupport/QuickScene.h"
 #include "support/Test.h"
 #include "support/Wait.h"
 #include "ui/kit/PopUpManager.h"
@@ -51,18 +52,6 @@ QString appFolderFor(const QString& appId, const QString& baseDomain)
     EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QJsonDocument(config).toJson());
     return folder;
-}
-
-/// Through the item tree, where a repeater's items lie too.
-QQuickItem* findItem(QQuickItem* root, const QString& objectName)
-{
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace

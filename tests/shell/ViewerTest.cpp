@@ -2,6 +2,7 @@
 #include "core/Content.h"
 #include "core/Resource.h"
 #include "net/DownloadQueue.h"
+#include "quicksupport/QuickScene.h"
 #include "shell/ShellApp.h"
 #include "support/LibraryServer.h"
 #include "support/Test.h"
@@ -27,18 +28,6 @@ namespace {
 AWebViewPopUp* viewer()
 {
     return qobject_cast<AWebViewPopUp*>(AFullScreenPopUp::currentInstance());
-}
-
-/// The item of that name among the item's children, their children and so on.
-QQuickItem* findItem(QQuickItem* item, const QString& objectName)
-{
-    for (QQuickItem* child : item->childItems()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
 }
 
 /// Picks an entry of the desktop menu bar with the mouse, as the user does.
