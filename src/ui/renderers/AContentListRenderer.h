@@ -6,7 +6,10 @@
 #include "ui/renderers/ContentItemText.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPointer>
+
+#include <optional>
 
 class ContentListModel;
 class EllipsisCalloutContent;
@@ -130,6 +133,18 @@ private:
 
     ContentItemText::Title _title;
     QString _titleHtml;
+    /// The last title fitted and what it was fitted to: an item draws anew on every change of its content,
+    /// and its title text asks again each time with the same room.
+    struct Fitted
+    {
+        QString markup;
+        QFont font;
+        qreal width = 0;
+        qreal height = 0;
+        int lines = 0;
+        QString text;
+    };
+    mutable std::optional<Fitted> _fitted;
     QString _subTitleHtml;
     QString _plainTitle;
     QString _imageSource;
