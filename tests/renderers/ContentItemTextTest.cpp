@@ -130,3 +130,59 @@ TEST(ContentItemText, FitsATitleIntoItsRoomInWholeLinesEndingInAnEllipsis)
     EXPECT_EQ(ContentItemText::fitted(withSubtitle, font, 1000, 10 * lineHeight), whole);
     EXPECT_EQ(ContentItemText::fitted(titled(""), font, 10, 0), ContentItemText::markup(titled("")));
 }
+
+TEST(ContentItemText, KeepsTheMostOfATitleThatFitsItsRoom)
+{
+    // Every cut of a title and of its subtitle, from the shortest to the longest, as the item shows them.
+    const auto cuts = [](const ContentItemText::Title& title) {
+        QStringList made;
+        for (qsizetype kept = 1; kept < title.text.size(); ++kept) {
+            ContentItemText::Title part = title;
+            part.text = title.text.left(kept).trimmed() + "...";
+            part.subtitle.reset();
+            made.append(ContentItemText::markup(part));
+        }
+        for (qsizetype kept = 0; title.subtitle && kept < title.subtitle->size(); ++kept) {
+            ContentItemText::Title part = title;
+            part.subtitle = title.subtitle->left(kept).trimmed() + "...";
+            made.append(ContentItemText::markup(part));
+        }
+        made.removeDuplicates();
+        return made;
+    };
+    QFont font;
+    font.setPixelSize(15);
+    ContentItemText::Title plain;
+    plain.text = "Document 24, the technical data sheet of the WX-900 gearbox";
+    plain.size = 15;
+    plain.color = 0x222222;
+    ContentItemText::Title withSubtitle = plain;
+    withSubtitle.text = "Breeze 3 at home";
+    withSubtitle.subtitle = "Quiet wind power for homes, farms and the small firms between them";
+    withSubtitle.subtitleSize = 11;
+    ContentItemText::Title letter = plain;
+    letter.text = "W";
+    const qreal lineHeight = heightOf(ContentItemText::markup(letter), font, 100);
+    for (const ContentItemText::Title& title : {plain, withSubtitle}) {
+        const QStringList candidates = cuts(title);
+        for (const qreal width : {45.0, 82.7, 120.0, 190.0}) {
+            for (const qreal lines : {1.0, 2.2, 3.5}) {
+                const qreal height = lines * lineHeight;
+                const QString markup = ContentItemText::fitted(title, font, width, height);
+                const QString where = QString("%1 at %2 by %3").arg(title.text).arg(width).arg(height);
+                if (heightOf(ContentItemText::markup(title), font, width) <= height + 0.5) {
+                    EXPECT_EQ(markup, ContentItemText::markup(title)) << where.toStdString();
+                    continue;
+                }
+                const qsizetype index = candidates.indexOf(markup);
+                ASSERT_GE(index, 0) << where.toStdString() << ": " << shown(markup).toStdString();
+                EXPECT_LE(heightOf(markup, font, width), height + 0.5) << where.toStdString();
+                // The next longer cut takes more room than there is.
+                if (index + 1 < candidates.size()) {
+                    EXPECT_GT(heightOf(candidates.at(index + 1), font, width), height + 0.5)
+                        << where.toStdString() << ": " << shown(markup).toStdString();
+                }
+            }
+        }
+    }
+}

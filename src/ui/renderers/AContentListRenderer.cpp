@@ -195,9 +195,10 @@ QString AContentListRenderer::fittedTitle(qreal width, qreal height, const QFont
         return {};
     const int lines = isTile() ? MAX_TILE_TITLE_LINES : 0;
     if (!_fitted || _fitted->markup != _titleHtml || _fitted->font != font || _fitted->width != width
-        || _fitted->height != height || _fitted->lines != lines)
-        _fitted = Fitted{_titleHtml, font, width, height, lines,
-                         ContentItemText::fitted(_title, font, width, height, lines)};
+        || _fitted->height != height || _fitted->lines != lines) {
+        QString text = ContentItemText::fitted(_title, font, width, height, lines);
+        _fitted = Fitted{_titleHtml, font, width, height, lines, std::move(text)};
+    }
     return _fitted->text;
 }
 

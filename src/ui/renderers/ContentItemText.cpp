@@ -9,12 +9,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ContentItemText {
 
@@ -97,12 +101,10 @@ QString shortened(const QString& text, const QList<qsizetype>& ends, qsizetype k
     return text.left(kept > 0 ? ends.at(kept - 1) : 0).trimmed() + "...";
 }
 
-/// Whether every line of `html` ends within the limits of `fitted`.
-bool fits(const QString& html, const QFont& font, qreal width, qreal height, int lines)
+/// Lays `html` out `width` wide in `font` as a rich text renderer sets its document up: no margin, design
+/// metrics, wrapped anywhere when a word is wider than the line.
+void layOut(QTextDocument& document, const QString& html, const QFont& font, qreal width)
 {
-    // As a rich text renderer sets its document up: no margin, design metrics, wrapped anywhere when a
-    // word is wider than the line.
-    QTextDocument document;
     document.setDocumentMargin(0);
     document.setUseDesignMetrics(true);
     document.setDefaultFont(font);
@@ -113,6 +115,12 @@ bool fits(const QString& html, const QFont& font, qreal width, qreal height, int
     document.setTextWidth(width);
     // Lays the whole text out.
     document.size();
+}
+
+/// Where the first line of a laid-out `document` that does not end within the limits of `fitted` starts,
+/// as a position in its text; none where every line ends within them.
+std::optional<int> firstLineOut(const QTextDocument& document, qreal height, int lines)
+{
     qreal limit = height;
     bool first = true;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -126,10 +134,42 @@ bool fits(const QString& html, const QFont& font, qreal width, qreal height, int
                 limit = std::min(limit, lines * (top + line.ascent()));
             first = false;
             if (top + line.height() > limit + 0.5)
-                return false;
+                return block.position() + line.textStart();
         }
     }
-    return true;
+    return std::nullopt;
+}
+
+/// Whether every line of `html` ends within the limits of `fitted`.
+bool fits(const QString& html, const QFont& font, qreal width, qreal height, int lines)
+{
+    QTextDocument document;
+    layOut(document, html, font, width);
+    return !firstLineOut(document, height, lines);
+}
+
+/// A first guess, from the whole title laid out, at how many of its characters stay: those on the lines
+/// before the first that does not fit at `out`, less those at the end of the last of them that its "..."
+/// needs the room of. The text of the document is the title's, a line break, and the subtitle's.
+qsizetype guessKept(QTextDocument& document, int out, qsizetype titleCharacters, qreal width)
+{
+    if (out <= 0)
+        return 0;
+    const QTextBlock block = document.findBlock(out - 1);
+    const QTextLine line = block.layout()->lineForTextPosition(out - 1 - block.position());
+    if (!line.isValid())
+        return 0;
+    QTextCursor cursor(&document);
+    cursor.setPosition(out - 1);
+    const qreal dots = QFontMetricsF(cursor.charFormat().font()).horizontalAdvance("...");
+    int end = out - block.position();
+    while (end > line.textStart() && line.cursorToX(end) + dots > width)
+        --end;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, block.text().left(end));
+    qsizetype characters = 0;
+    while (finder.toNextBoundary() > 0)
+        ++characters;
+    return characters <= titleCharacters ? characters : characters - 1;
 }
 
 } // namespace
@@ -141,7 +181,12 @@ QString fitted(const Title& title, const QFont& font, qreal width, qreal height,
     const QList<qsizetype> titleEnds = characterEnds(title.text);
     const QList<qsizetype> subtitleEnds =
         title.subtitle ? characterEnds(*title.subtitle) : QList<qsizetype>();
-    if ((titleEnds.isEmpty() && subtitleEnds.isEmpty()) || fits(whole, font, width, height, lines))
+    if (titleEnds.isEmpty() && subtitleEnds.isEmpty())
+        return whole;
+    QTextDocument document;
+    layOut(document, whole, font, width);
+    const std::optional<int> out = firstLineOut(document, height, lines);
+    if (!out)
         return whole;
     const auto shown = [&](qsizetype kept) {
         Title part = title;
@@ -153,9 +198,20 @@ QString fitted(const Title& title, const QFont& font, qreal width, qreal height,
         }
         return markup(part);
     };
-    // The more that stays, the more lines it takes: the most that fits is found by halving.
+    // The more that stays, the more lines it takes. The whole title's lines give a guess, which mostly
+    // is the answer; where not, the most that fits is found by halving.
     qsizetype low = 0;
     qsizetype high = titleEnds.size() + subtitleEnds.size() - 1;
+    const qsizetype guess = std::clamp(guessKept(document, *out, titleEnds.size(), width), low, high);
+    if (fits(shown(guess), font, width, height, lines)) {
+        low = guess;
+        if (guess < high && fits(shown(guess + 1), font, width, height, lines))
+            low = guess + 1;
+        else
+            high = guess;
+    } else {
+        high = std::max(low, guess - 1);
+    }
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
         if (fits(shown(middle), font, width, height, lines))
