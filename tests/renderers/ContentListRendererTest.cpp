@@ -90,7 +90,7 @@ TEST(ContentListRenderer, DrawsTitleSubtitleAndDateLineByTheContentsKind)
     for (int row = 0; row < 8; ++row) {
         AContentListRenderer* renderer = shown[row];
         EXPECT_EQ(plain(renderer->titleHtml()), expected[row].title) << row;
-        EXPECT_EQ(plain(renderer->subTitleHtml()), expected[row].dateLine) << row;
+        EXPECT_EQ(renderer->subTitle(), expected[row].dateLine) << row;
     }
     // Changed since it was saved: its title in red.
     EXPECT_TRUE(shown[0]->titleHtml().contains("#ff0000"));

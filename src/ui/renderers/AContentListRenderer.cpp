@@ -5,7 +5,6 @@
 #include "core/Units.h"
 #include "core/UserInterface.h"
 #include "ui/common/AnimatedCallout.h"
-#include "ui/controls/RichText.h"
 #include "ui/dialogs/ConfirmDialog.h"
 #include "ui/kit/Stage.h"
 #include "ui/renderers/ContentItemText.h"
@@ -76,7 +75,7 @@ void AContentListRenderer::commitData()
     _fadeDelay.stop();
     _title = {};
     _titleHtml.clear();
-    _subTitleHtml.clear();
+    _subTitle.clear();
     _plainTitle.clear();
     _imageSource.clear();
     _favorite = false;
@@ -118,9 +117,9 @@ void AContentListRenderer::commitData()
             const auto [date, type] = ContentItemText::dateAndType(content);
             const bool dateAlone = model && model->isCustom && date;
             const QString line = ContentItemText::dateLine(date, dateAlone ? std::nullopt : type);
-            if (!line.isEmpty())
-                _subTitleHtml = RichText::translateMarkup(
-                    ContentItemText::font(line, smallSize, Resource::color(DATE_LINE_COLOR)));
+            _subTitle = line;
+            _subTitleSize = smallSize;
+            _subTitleColor = resourceColor(DATE_LINE_COLOR, 1);
         }
     }
     if (opacity() < 1) {

@@ -29,7 +29,11 @@ class AContentListRenderer : public AContentRenderer
     QML_UNCREATABLE("Abstract class")
     /// Marked up for a rich text renderer.
     Q_PROPERTY(QString titleHtml READ titleHtml NOTIFY drawn)
-    Q_PROPERTY(QString subTitleHtml READ subTitleHtml NOTIFY drawn)
+    /// The date and type line, plain, in its own size and colour: a plain text renderer lays it out far
+    /// quicker than a rich one, and a list makes many of them as it scrolls.
+    Q_PROPERTY(QString subTitle READ subTitle NOTIFY drawn)
+    Q_PROPERTY(qreal subTitleSize READ subTitleSize NOTIFY drawn)
+    Q_PROPERTY(QColor subTitleColor READ subTitleColor NOTIFY drawn)
     /// The whole title as plain text, which names the item's buttons to accessibility.
     Q_PROPERTY(QString plainTitle READ plainTitle NOTIFY drawn)
     /// The local address of the content's picture; empty when there is none, or while pictures wait.
@@ -67,7 +71,9 @@ public:
     const PresentationModel* presentation() const;
 
     const QString& titleHtml() const { return _titleHtml; }
-    const QString& subTitleHtml() const { return _subTitleHtml; }
+    const QString& subTitle() const { return _subTitle; }
+    qreal subTitleSize() const { return _subTitleSize; }
+    const QColor& subTitleColor() const { return _subTitleColor; }
     const QString& plainTitle() const { return _plainTitle; }
     const QString& imageSource() const { return _imageSource; }
     bool isFavorite() const { return _favorite; }
@@ -145,7 +151,9 @@ private:
         QString text;
     };
     mutable std::optional<Fitted> _fitted;
-    QString _subTitleHtml;
+    QString _subTitle;
+    qreal _subTitleSize = 0;
+    QColor _subTitleColor;
     QString _plainTitle;
     QString _imageSource;
     bool _favorite = false;

@@ -80,8 +80,10 @@ Item {
         objectName: "subTitleTextField"
         x: titleTextField.x
         y: view.tile ? view.height - height - view.pad : titleTextField.y + titleTextField.height + view.pad
-        textFormat: Text.RichText
-        text: view.control.subTitleHtml
+        textFormat: Text.PlainText
+        font.pixelSize: view.control.subTitleSize
+        color: view.control.subTitleColor
+        text: view.control.subTitle
     }
 
     ToggleButton {
