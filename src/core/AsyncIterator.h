@@ -49,7 +49,6 @@ public:
     static void dispose(std::unique_ptr<AsyncIterator>& iterator);
 
     bool isRunning() const { return _running; }
-    qsizetype itemsPerFrame() const { return _itemsPerFrame; }
 
 private:
     AsyncIterator(qsizetype count, Action action, Finisher finisher, Watcher watcher);

@@ -1,29 +1,19 @@
 #include "Entry.h"
 
+#include "support/AppFolder.h"
 #include "support/Test.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 QString layOutApp(const QString& baseDomain)
 {
-    QString folder = scratchPath("app");
-    const QString source = KESTROVA_APP_FOLDER;
-    for (const QString& part : {QString("assets/kestrova"), QString("fonts")}) {
-        QDir().mkpath(folder + "/" + part);
-        for (const QString& name : QDir(source + "/" + part).entryList(QDir::Files)) {
-            const QString target = folder + "/" + part + "/" + name;
-            QFile::remove(target);
-            EXPECT_TRUE(QFile::copy(source + "/" + part + "/" + name, target));
-        }
-    }
+    const QString folder = layOutEdition(baseDomain);
     const QString config = folder + "/assets/kestrova/config.json";
     QJsonObject values = QJsonDocument::fromJson(readFile(config)).object();
-    values["baseDomain"] = baseDomain;
     // The entry's tests begin at the login dialog; the introduction has tests of its own.
     values["useIntro"] = false;
     writeFile(config, QJsonDocument(values).toJson());

@@ -9,7 +9,8 @@
 
 class LoginDialog;
 
-/// The kestrova edition as the build lays it out, pointed at `baseDomain`, in a folder of the test's.
+/// The kestrova edition as the build lays it out, pointed at `baseDomain`, in a folder of the test's, and
+/// without its introduction.
 QString layOutApp(const QString& baseDomain = "localhost:1");
 /// The application-storage folder of the tests' device.
 QString storageFolder();

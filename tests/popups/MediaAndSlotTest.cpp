@@ -27,7 +27,7 @@ std::optional<QString> playerState(ViewerStage& stage, AWebViewPopUp* viewer)
                         " return p.readyState >= 1 ? p.src.slice(0, 7) + ' ' + Math.round(p.duration) : '';"
                         " })()");
             if (state && state->isEmpty())
-                (void)waitUntil([] { return false; }, 200ms);
+                runEventsFor(200ms);
             return state && !state->isEmpty();
         },
         20s);
@@ -47,16 +47,50 @@ T* dialogIn(QQuickItem* item)
     return nullptr;
 }
 
+/// A viewer opened on a content of the sample library, and the watch on its page.
+template <typename T>
+struct Opened
+{
+    Opened(ViewerStage& stage, const char* id)
+        : shown(Content::view(Content::withId(id)))
+        , viewer(stage.current<T>())
+        , page(viewer)
+    {}
+
+    /// The viewer opened and its page has loaded.
+    [[nodiscard]] bool loaded() { return shown && viewer && page.waitForLoad(); }
+
+    bool shown;
+    T* viewer;
+    PageWatch page;
+};
+
+/// Has the viewer's page call the app, as a link in the page does.
+void pageCall(ViewerStage& stage, AWebViewPopUp* viewer, const QString& call)
+{
+    stage.probe(viewer, QString("(function () { location.href = '%1'; return 1; })()").arg(call));
+}
+
+/// The tool bar has slid in and stands still.
+bool barShown(const AWebViewPopUp* viewer)
+{
+    return viewer->menuVisible() && viewer->header()->y() == 0;
+}
+
+/// No viewer is open, and no page that one built is left.
+bool nothingLeft()
+{
+    return AFullScreenPopUp::currentInstance() == nullptr && ViewerStage::temporaryPages().isEmpty();
+}
+
 } // namespace
 
 TEST(MediaViewer, PlaysTheMovieAndTheSoundFromTheUsersFilesAndLeavesNoPage)
 {
     ViewerStage stage("desktop");
-    ASSERT_TRUE(Content::view(Content::withId("movie_turbine")));
-    auto* movie = stage.current<MoviePopUp>();
-    ASSERT_NE(movie, nullptr);
-    PageWatch page(movie);
-    ASSERT_TRUE(page.waitForLoad());
+    Opened<MoviePopUp> opened(stage, "movie_turbine");
+    ASSERT_TRUE(opened.loaded());
+    MoviePopUp* movie = opened.viewer;
     const QString text = QString::fromUtf8(readFile(movie->pageUrl()->toLocalFile()));
     EXPECT_TRUE(text.contains("var qyvPlatform = \"win/mac\";"));
     EXPECT_TRUE(text.contains("var qyvAppVersion = 2;"));
@@ -75,12 +109,11 @@ TEST(MediaViewer, PlaysTheMovieAndTheSoundFromTheUsersFilesAndLeavesNoPage)
     alert->accept();
 
     // The sound takes the movie's place, which ends its viewing.
-    ASSERT_TRUE(Content::view(Content::withId("sound_welcome")));
-    auto* sound = stage.current<MoviePopUp>();
+    Opened<MoviePopUp> soundOpened(stage, "sound_welcome");
+    MoviePopUp* sound = soundOpened.viewer;
     ASSERT_NE(sound, movie);
     EXPECT_TRUE(ViewerStage::tracked().contains("290 movie_turbine"));
-    PageWatch soundPage(sound);
-    ASSERT_TRUE(soundPage.waitForLoad());
+    ASSERT_TRUE(soundOpened.loaded());
     EXPECT_TRUE(playerState(stage, sound).value_or("").startsWith("file://"));
     // Without a picture the player stands in the middle of the page.
     EXPECT_EQ(stage.probe(sound, "document.body.className"), "sound");
@@ -89,18 +122,16 @@ TEST(MediaViewer, PlaysTheMovieAndTheSoundFromTheUsersFilesAndLeavesNoPage)
     // The displaced movie comes back, and goes with its page.
     ASSERT_SOON(stage.current<MoviePopUp>() != nullptr);
     Viewers::close();
-    ASSERT_SOON(AFullScreenPopUp::currentInstance() == nullptr);
-    ASSERT_SOON(ViewerStage::temporaryPages().isEmpty());
+    ASSERT_SOON(nothingLeft());
 }
 
 TEST(ViewerSlot, AResetClosesTheViewerAndDropsTheReopeningOfTheOneItDisplaced)
 {
     ViewerStage stage("android-tablet");
-    ASSERT_TRUE(Content::view(Content::withId("pres_pitch")));
-    auto* presentation = stage.current<PresentationPopUp>();
-    PageWatch page(presentation);
-    ASSERT_TRUE(page.waitForLoad());
-    stage.probe(presentation, "(function () { location.href = 'zhk:setPageIndex:2'; return 1; })()");
+    Opened<PresentationPopUp> opened(stage, "pres_pitch");
+    ASSERT_TRUE(opened.loaded());
+    PresentationPopUp* presentation = opened.viewer;
+    pageCall(stage, presentation, "zhk:setPageIndex:2");
     ASSERT_SOON(presentation->presentationHeader()->selectedIndex() == 2);
     UserInterface::instance().runAction("url#https://valdoro.example/help");
     ASSERT_NE(stage.current<UrlPopUp>(), nullptr);
@@ -108,16 +139,15 @@ TEST(ViewerSlot, AResetClosesTheViewerAndDropsTheReopeningOfTheOneItDisplaced)
 
     ResetController::instance()->reset(ResetMode::KeepFiles);
     EXPECT_EQ(AFullScreenPopUp::currentInstance(), nullptr);
-    (void)waitUntil([] { return false; }, AFullScreenPopUp::REOPEN_DELAY * 3);
+    runEventsFor(AFullScreenPopUp::REOPEN_DELAY * 3);
     EXPECT_EQ(AFullScreenPopUp::currentInstance(), nullptr);
     EXPECT_EQ(stage.runtime().lifecycle().idleMode(), IdleMode::Normal);
     ASSERT_SOON(ViewerStage::temporaryPages().isEmpty());
 
     // The slide that the dropped reopen was to show is not where the next presentation opens.
-    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
-    auto* next = stage.current<PresentationPopUp>();
-    PageWatch nextPage(next);
-    ASSERT_TRUE(nextPage.waitForLoad());
+    Opened<PresentationPopUp> nextOpened(stage, "pres_breeze");
+    ASSERT_TRUE(nextOpened.loaded());
+    PresentationPopUp* next = nextOpened.viewer;
     EXPECT_EQ(next->presentationHeader()->selectedIndex(), 0);
     EXPECT_EQ(stage.probe(next, "qyv.currentIndex()"), "0");
     next->close();
@@ -136,18 +166,17 @@ TEST(ViewerSlot, AResetClosesTheViewerAndDropsTheReopeningOfTheOneItDisplaced)
 TEST(ViewerSlot, AnAddressThatMayNotOpenLeavesTheViewerInPlace)
 {
     ViewerStage stage("desktop");
-    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
-    auto* viewer = stage.current<PresentationPopUp>();
-    PageWatch page(viewer);
-    ASSERT_TRUE(page.waitForLoad());
+    Opened<PresentationPopUp> opened(stage, "pres_breeze");
+    ASSERT_TRUE(opened.loaded());
+    PresentationPopUp* viewer = opened.viewer;
     for (const QString& address : {QString("javascript:alert(1)"), QString("file:///etc/hostname"),
                                    QString("data:text/html,<p>x</p>"), QString()}) {
         UserInterface::instance().runAction("url#" + address);
-        (void)waitUntil([] { return false; }, AFullScreenPopUp::REOPEN_DELAY * 2);
+        runEventsFor(AFullScreenPopUp::REOPEN_DELAY * 2);
         EXPECT_EQ(stage.current<PresentationPopUp>(), viewer) << address.toStdString();
     }
     EXPECT_FALSE(ViewerStage::tracked().contains("290 pres_breeze"));
-    EXPECT_EQ(page.loads, 1);
+    EXPECT_EQ(opened.page.loads, 1);
 }
 
 TEST(ViewerSlot, TheBackKeyTogglesTheToolBarAndNeverReachesTheScreensBehind)
@@ -159,13 +188,12 @@ TEST(ViewerSlot, TheBackKeyTogglesTheToolBarAndNeverReachesTheScreensBehind)
         if (!event.isHandled())
             ++behind;
     });
-    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
-    auto* viewer = stage.current<PresentationPopUp>();
-    PageWatch page(viewer);
-    ASSERT_TRUE(page.waitForLoad());
+    Opened<PresentationPopUp> opened(stage, "pres_breeze");
+    ASSERT_TRUE(opened.loaded());
+    PresentationPopUp* viewer = opened.viewer;
     // Escape is the phone's Back key here.
     stage.scene().key(Qt::Key_Escape);
-    ASSERT_SOON(viewer->menuVisible() && viewer->header()->y() == 0);
+    ASSERT_SOON(barShown(viewer));
     stage.scene().keepScreenshot("presentation-viewer-phone");
     stage.scene().key(Qt::Key_Escape);
     ASSERT_SOON(!viewer->menuVisible() && !viewer->webView()->isFreezed());
@@ -199,14 +227,13 @@ TEST(ViewerSlot, APhoneHeldSidewaysShowsTheViewerInLandscapeAndTheAppUprightAgai
 TEST(ViewerSlot, BadPageCallsAMissingSlideAndClosingInTheBuildLeaveNothingBehind)
 {
     ViewerStage stage("desktop");
-    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
-    auto* viewer = stage.current<PresentationPopUp>();
-    PageWatch page(viewer);
-    ASSERT_TRUE(page.waitForLoad());
+    Opened<PresentationPopUp> opened(stage, "pres_breeze");
+    ASSERT_TRUE(opened.loaded());
+    PresentationPopUp* viewer = opened.viewer;
     // Calls that make no sense move nothing and stop nothing.
     for (const char* call : {"zhk:setPageIndex:abc", "zhk:setPageIndex:99", "zhk:setKeyCode:x",
                              "zhk:", "zhk:setConnectionStatus", "zhk:setPageIndex:-2"})
-        stage.probe(viewer, QString("(function () { location.href = '%1'; return 1; })()").arg(call));
+        pageCall(stage, viewer, call);
     EXPECT_EQ(viewer->lastSlideIndex(), -2);
     EXPECT_EQ(viewer->presentationHeader()->selectedIndex(), -1);
     EXPECT_EQ(stage.current<PresentationPopUp>(), viewer);
@@ -232,10 +259,9 @@ TEST(ViewerSlot, BadPageCallsAMissingSlideAndClosingInTheBuildLeaveNothingBehind
 TEST(ViewerSlot, APageWhoseProcessDiesComesBackAtItsSlideAndLeavesTheUserTheToolBar)
 {
     ViewerStage stage("desktop");
-    ASSERT_TRUE(Content::view(Content::withId("pres_breeze")));
-    auto* viewer = stage.current<PresentationPopUp>();
-    PageWatch page(viewer);
-    ASSERT_TRUE(page.waitForLoad());
+    Opened<PresentationPopUp> opened(stage, "pres_breeze");
+    ASSERT_TRUE(opened.loaded());
+    PresentationPopUp* viewer = opened.viewer;
     stage.scene().key(Qt::Key_Right);
     ASSERT_SOON(viewer->lastSlideIndex() == 1);
     stage.scene().key(Qt::Key_Right);
@@ -249,21 +275,20 @@ TEST(ViewerSlot, APageWhoseProcessDiesComesBackAtItsSlideAndLeavesTheUserTheTool
         ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
     };
     // The page loads again by itself and is told its slide.
-    const int loads = page.loads;
+    const int loads = opened.page.loads;
     killPage();
-    ASSERT_TRUE(page.waitForLoad(loads));
+    ASSERT_TRUE(opened.page.waitForLoad(loads));
     EXPECT_EQ(stage.probe(viewer, "qyv.currentIndex()"), "2");
     EXPECT_EQ(stage.current<PresentationPopUp>(), viewer);
     EXPECT_FALSE(viewer->menuVisible());
 
     // Each page that completed may die once more; the user can always close.
     killPage();
-    ASSERT_TRUE(page.waitForLoad(page.loads));
+    ASSERT_TRUE(opened.page.waitForLoad(opened.page.loads));
     EXPECT_EQ(stage.ui().loadingDialog(), nullptr);
     stage.scene().key(Qt::Key_Escape);
-    ASSERT_SOON(viewer->menuVisible() && viewer->header()->y() == 0);
+    ASSERT_SOON(barShown(viewer));
     stage.scene().click(viewer->header()->buttonInstance(WebViewPopUpHeader::Close));
-    ASSERT_SOON(AFullScreenPopUp::currentInstance() == nullptr);
-    ASSERT_SOON(ViewerStage::temporaryPages().isEmpty());
+    ASSERT_SOON(nothingLeft());
     EXPECT_TRUE(stage.ui().alerts.isEmpty());
 }

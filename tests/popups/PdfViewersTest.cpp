@@ -35,7 +35,7 @@ int shownPages(ViewerStage& stage, AWebViewPopUp* viewer)
         [&] {
             pages = stage.probe(viewer, "document.querySelectorAll('canvas').length").value_or("0").toInt();
             if (pages == 0)
-                (void)waitUntil([] { return false; }, 200ms);
+                runEventsFor(200ms);
             return pages > 0;
         },
         30s);
@@ -166,7 +166,7 @@ TEST(PdfViewers, AnIpadShowsThePdfAndPrintsItInPrintMode)
         stage.scene().key(key);
     UserInterface::instance().showAlert(
         {"dialog_title_update_running", "dialog_description_update_running", {}, false});
-    (void)waitUntil([] { return false; }, AWebViewPopUp::SHOW_DELAY + AWebViewPopUp::SHOW_DURATION);
+    runEventsFor(AWebViewPopUp::SHOW_DELAY + AWebViewPopUp::SHOW_DURATION);
     EXPECT_EQ(printing->header()->y(), 0);
     EXPECT_TRUE(printing->header()->isVisible());
     EXPECT_FALSE(printing->webView()->isFreezed());

@@ -99,7 +99,7 @@ TEST(PresentationViewer, PagesJumpsByTheStripGoesFullScreenFollowsTheLinkAndCome
     // The app's own frames run slowly; the page draws at its own pace.
     stage.probe(viewer, "(function () { window.framesDrawn = 0; (function count() { ++window.framesDrawn;"
                         " requestAnimationFrame(count); })(); return 1; })()");
-    (void)waitUntil([] { return false; }, 1s);
+    runEventsFor(1s);
     EXPECT_GT(stage.probe(viewer, "window.framesDrawn").value_or("0").toInt(),
               3 * AWebViewPopUp::REDUCED_FRAMERATE);
     // A swipe with the mouse over a slide's picture pages, rather than dragging the picture away.
@@ -191,7 +191,7 @@ TEST(PresentationViewer, GivesThePageItsSettingsEachTimeTheBarHasGone)
     ASSERT_SOON(page.calls.contains("setKeyCode 39"));
     ASSERT_SOON(viewer->presentationHeader()->selectedIndex() == 2);
     // Once: the app does not page as well.
-    (void)waitUntil([] { return false; }, 500ms);
+    runEventsFor(500ms);
     EXPECT_EQ(stage.probe(viewer, "qyv.currentIndex()"), "2");
 
     // Autoplay at the slider's least delay: nothing reaches the page until the bar has gone, and then the

@@ -261,7 +261,7 @@ TEST(ToolBarFullScreen, OnAndOffAgainAtOnceLeavesFullScreenAndCloseLeavesItFirst
     BarScene scene(stage);
     scene.bar->toggle(Bar::FullScreen);
     scene.bar->toggle(Bar::FullScreen);
-    (void)waitUntil([] { return false; }, Bar::FULL_SCREEN_DELAY + 150ms);
+    runEventsFor(Bar::FULL_SCREEN_DELAY + 150ms);
     EXPECT_THAT(scene.events, testing::ElementsAre("fullScreenOff"));
     EXPECT_FALSE(stage.scene().window().windowStates() & Qt::WindowFullScreen);
 

@@ -40,7 +40,7 @@ void showBar(ViewerStage& stage, AWebViewPopUp* viewer, const QString& name, con
     if (!viewer->menuVisible())
         viewer->onNativeMenuBarEvent(AWebViewPopUp::COMMAND_TOGGLE_PRESENTATION_MENU);
     ASSERT_SOON(viewer->header()->y() == 0);
-    (void)waitUntil([] { return false; }, 300ms);
+    runEventsFor(300ms);
     const QString where = name + '-' + device;
     expectWholeAndPictured(viewer->header(), where);
     stage.scene().keepScreenshot("viewer-" + where);
@@ -76,6 +76,6 @@ TEST_P(ViewerLooks, EveryViewerShowsItsToolBarWholeWithItsIcons)
     auto* web = stage.current<UrlPopUp>();
     ASSERT_NE(web, nullptr);
     // Offline the engine shows its own page for the address.
-    (void)waitUntil([] { return false; }, 1s);
+    runEventsFor(1s);
     showBar(stage, web, "web", GetParam());
 }

@@ -11,6 +11,7 @@
 #include "platform/net/NetworkAccessManager.h"
 #include "platform/runtime/AppDescriptor.h"
 #include "platform/store/SecretStore.h"
+#include "support/AppFolder.h"
 #include "support/Test.h"
 #include "ui/kit/Callout.h"
 #include "ui/popups/AWebViewPopUp.h"
@@ -25,33 +26,6 @@
 #include "webview/EngineStart.h"
 
 #include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-namespace {
-
-/// The kestrova edition as the build lays it out, pointed at the local library server.
-QString appFolderFor(const QString& baseDomain)
-{
-    QString folder = scratchPath("app");
-    for (const QString& part : {QString("assets/kestrova"), QString("fonts")}) {
-        QDir().mkpath(folder + "/" + part);
-        const QString source = QString(KESTROVA_APP_FOLDER) + "/" + part;
-        for (const QString& name : QDir(source).entryList(QDir::Files))
-            EXPECT_TRUE(QFile::copy(source + "/" + name, folder + "/" + part + "/" + name));
-    }
-    const QString assets = folder + "/assets/kestrova";
-    QFile file(assets + "/config.json");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
-    file.close();
-    config["baseDomain"] = baseDomain;
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(config).toJson());
-    return folder;
-}
-
-} // namespace
 
 ViewerUserInterface::ViewerUserInterface()
 {
@@ -130,7 +104,7 @@ ViewerStage::ViewerStage(const QString& device, bool signIn, bool staysOnline)
     const QString storage = scratchPath("storage");
     QDir().mkpath(storage);
     _runtime =
-        std::make_unique<Runtime>(AppDescriptor{"com.kestrova", "2.4.1"}, appFolderFor(_server.baseDomain()),
+        std::make_unique<Runtime>(AppDescriptor{"com.kestrova", "2.4.1"}, layOutEdition(_server.baseDomain()),
                                   SimulatedDevice::create(device, storage));
     Environment::preInit();
     Environment::init();

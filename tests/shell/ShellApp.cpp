@@ -6,6 +6,7 @@
 #include "platform/device/SimulatedDevice.h"
 #include "platform/runtime/AppDescriptor.h"
 #include "quicksupport/QuickScene.h"
+#include "support/AppFolder.h"
 #include "support/Test.h"
 #include "support/Wait.h"
 #include "ui/kit/PopUpManager.h"
@@ -16,42 +17,12 @@
 #include "webview/EngineStart.h"
 
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 
 QString folderOf(const QString& appId)
 {
     return appId == Environment::APP_ID_ONDRIX_VELTO ? "ondrix_velto" : "kestrova";
-}
-
-/// The edition as the build lays it out, pointed at the local library server.
-QString appFolderFor(const QString& appId, const QString& baseDomain)
-{
-    QString folder = scratchPath("app");
-    const QString assets = folder + "/assets/" + folderOf(appId);
-    const QString source = QString(KESTROVA_APP_FOLDER) + "/assets/" + folderOf(appId);
-    // A next start of the app in the same test lays it out again.
-    const auto copyFiles = [](const QString& from, const QString& to) {
-        QDir().mkpath(to);
-        for (const QString& name : QDir(from).entryList(QDir::Files)) {
-            QFile::remove(to + "/" + name);
-            EXPECT_TRUE(QFile::copy(from + "/" + name, to + "/" + name));
-        }
-    };
-    copyFiles(source, assets);
-    // The app's own faces, without which every text would be measured in a font of the system.
-    copyFiles(QString(KESTROVA_APP_FOLDER) + "/fonts", folder + "/fonts");
-    QFile file(assets + "/config.json");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
-    file.close();
-    config["baseDomain"] = baseDomain;
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(config).toJson());
-    return folder;
 }
 
 } // namespace
@@ -96,7 +67,7 @@ ShellApp::ShellApp(const QString& device, const QString& baseDomain, const QStri
 {}
 
 ShellApp::ShellApp(std::unique_ptr<DeviceProfile> device, const QString& baseDomain, const QString& appId)
-    : runtime(AppDescriptor{appId, "2.4.1"}, appFolderFor(appId, baseDomain), std::move(device))
+    : runtime(AppDescriptor{appId, "2.4.1"}, layOutEdition(baseDomain, folderOf(appId)), std::move(device))
 {
     allowSoftwareDrawing();
     Environment::preInit();

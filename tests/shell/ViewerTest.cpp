@@ -226,7 +226,7 @@ TEST_P(ShellViewerLink, APageLinkOpensTheWebPageAndClosingItBringsThePresentatio
 
     // A tap on the slide's link opens the web page in place of the presentation, which is remembered.
     // The slide has come to rest first.
-    (void)waitUntil([] { return false; }, 1s);
+    runEventsFor(1s);
     const std::optional<QPoint> link = pointOfElement(presentation, "installer-link");
     ASSERT_TRUE(link);
     app.scene->click(*link);

@@ -28,6 +28,11 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return holds;
 }
 
+void runEventsFor(std::chrono::milliseconds time)
+{
+    (void)waitUntil([] { return false; }, time);
+}
+
 void runPendingEvents()
 {
     QEventLoop loop;

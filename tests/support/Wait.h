@@ -8,6 +8,9 @@ using namespace std::chrono_literals;
 /// Runs the event loop until `condition` holds. False when it still does not after `timeout`.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 60s);
 
+/// Runs the event loop for that long, for what must not happen within that time.
+void runEventsFor(std::chrono::milliseconds time);
+
 /// Serves the events that are due now, deferred deletions included.
 void runPendingEvents();
 

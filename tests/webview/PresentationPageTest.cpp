@@ -135,7 +135,7 @@ TEST(PresentationPage, ABuiltPageOfTheSampleSlidesShowsThemAndReportsThemThrough
     ASSERT_SOON(touchedAt == 60);
     view->callJs("qyv.setJsPageIndex", 4);
     // The slide's transition takes 0.6 s.
-    (void)waitUntil([] { return false; }, 800ms);
+    runEventsFor(800ms);
     scene.keepScreenshot("presentation-page");
     const QImage shown = scene.grab();
     EXPECT_NE(shown.pixelColor(200, 200), shown.pixelColor(900, 500)) << "The page shows nothing";
@@ -180,7 +180,7 @@ TEST(PresentationPage, LeavesNoPageWhenAFileOrAReferenceIsMissingOrTheBuildIsDro
         ASSERT_SOON(outcome.ended());
         ASSERT_TRUE(outcome.page);
         builder.start({{slide("slide_breeze_2")}, {}, std::nullopt, false});
-        (void)waitUntil([] { return false; }, 20ms);
+        runEventsFor(20ms);
     }
     builder.cancel();
     ASSERT_SOON(pagesInUserFolder().isEmpty());

@@ -11,7 +11,6 @@ bool SimulatedPrintService::print(const QUrl& document, const QRectF& anchor)
     if (!printable)
         return false;
     _open = Job{document, anchor};
-    emit dialogOpened();
     return true;
 }
 

@@ -26,9 +26,6 @@ public:
     /// As the user would; nothing while no dialog is open.
     void closeDialog(bool printed);
 
-signals:
-    void dialogOpened();
-
 private:
     std::optional<Job> _open;
 };

@@ -28,9 +28,6 @@ public:
     /// bytes. A target that cannot be written fails before this returns.
     void start(const QUrl& url, const QString& target, qint64 minimumSize = 0);
 
-    /// Bytes of the current body written so far.
-    qint64 bytesWritten() const { return _written; }
-
 signals:
     /// The file is in place.
     void completed();

@@ -118,7 +118,7 @@ void HttpTransfer::readBody()
 
 void HttpTransfer::restartIdleTime()
 {
-    _idle.start(_idleTimeout, [this] {
-        fail({NetFailure::TimedOut, QStringLiteral("Nothing received for %1 ms").arg(_idleTimeout.count())});
+    _idle.start(IDLE_TIMEOUT, [this] {
+        fail({NetFailure::TimedOut, QStringLiteral("Nothing received for %1 ms").arg(IDLE_TIMEOUT.count())});
     });
 }

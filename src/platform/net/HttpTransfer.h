@@ -24,10 +24,6 @@ public:
 
     ~HttpTransfer() override;
 
-    /// A transfer that receives nothing for this long fails as timed out. It applies to the next start.
-    void setIdleTimeout(Clock::Duration timeout) { _idleTimeout = timeout; }
-    Clock::Duration idleTimeout() const { return _idleTimeout; }
-
     bool isRunning() const { return _reply != nullptr; }
     /// Abandons the transfer; no signal of it follows.
     void cancel();
@@ -73,7 +69,6 @@ private:
 
     QNetworkAccessManager* _network;
     QPointer<QNetworkReply> _reply;
-    Clock::Duration _idleTimeout = IDLE_TIMEOUT;
     Timer _idle;
     qint64 _received = 0;
     QString _certificateErrors;

@@ -15,6 +15,17 @@ FillIn::FillIn(QQuickItem* parent)
     setImplicitSize(size.width(), size.height());
 }
 
+FillIn* FillIn::addTo(QQuickItem* owner)
+{
+    // Parented once made: a parent given to the constructor stands on the stage before the item can hear of
+    // it, and the fill-in would never make its view.
+    auto* fillIn = new FillIn;
+    fillIn->setParent(owner);
+    fillIn->setParentItem(owner);
+    fillIn->setObjectName("fillIn");
+    return fillIn;
+}
+
 void FillIn::setUseImage(bool use)
 {
     if (_useImage == use)

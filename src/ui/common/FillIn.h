@@ -30,6 +30,8 @@ public:
     static constexpr qreal FITTED_PHONE_OPACITY = 0.35;
 
     explicit FillIn(QQuickItem* parent = nullptr);
+    /// A fill-in as the child of an item on the stage, named "fillIn", above the children it already has.
+    static FillIn* addTo(QQuickItem* owner);
 
     bool useImage() const { return _useImage; }
     void setUseImage(bool use);

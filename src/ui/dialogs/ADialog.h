@@ -120,7 +120,6 @@ protected:
     /// A dialog that must be answered before anything else: other dialogs wait until it has closed, and
     /// every other pop-up stays beneath it. Set it before `show`.
     void setHoldsApp(bool holds) { _holdsApp = holds; }
-    bool holdsApp() const { return _holdsApp; }
     /// The paddings of the box around the content.
     virtual const Padding2& boxPadding() const;
     /// The content as it is now fades in again, as a new one would: for a dialog whose content changes

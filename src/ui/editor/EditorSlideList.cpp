@@ -77,7 +77,6 @@ int EditorSlideList::count() const
 void EditorSlideList::setPlaceholderLookup(const PlaceholderLookup& lookup)
 {
     _lookup = lookup;
-    emit placeholderLookupChanged();
     refreshTiles();
 }
 

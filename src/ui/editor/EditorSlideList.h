@@ -131,7 +131,6 @@ signals:
     void change(int index, int tapCount);
     void restoringItemsChanged();
     void tileSizeChanged();
-    void placeholderLookupChanged();
 
 protected:
     void onDragDrop(const DragData& data, QPointF position) override;

@@ -11,6 +11,13 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Marks a renderer that the screen has seen; the list reuses its renderers.
+constexpr auto RENDERER_SEEN = "screenSawRenderer";
+
+} // namespace
+
 AListScreen::AListScreen(QUrl viewSource, QQuickItem* parent)
     : AScreen(std::move(viewSource), parent)
 {}
@@ -38,6 +45,7 @@ void AListScreen::onReachedStage()
         connect(rows, &QQuickItem::childrenChanged, this, [this] {
             if (_imagesAllowed)
                 allowImages();
+            takeNewRenderers();
         });
     connect(_list, &QQuickItem::implicitHeightChanged, this, [this] { invalidateSize(); });
     if (_list->metaObject()->indexOfProperty("contentHeight") >= 0)
@@ -121,6 +129,19 @@ void AListScreen::allowImages()
         if (auto* deferred = qobject_cast<IDeferredImageListRenderer*>(row);
             deferred && !deferred->allowImageCreation())
             deferred->setAllowImageCreation(true);
+}
+
+void AListScreen::takeNewRenderers()
+{
+    const auto* rows = _list ? _list->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!rows)
+        return;
+    for (QQuickItem* row : rows->childItems()) {
+        if (row->property(RENDERER_SEEN).toBool())
+            continue;
+        row->setProperty(RENDERER_SEEN, true);
+        onRendererAdded(row);
+    }
 }
 
 void AListScreen::onListContentHeightChanged()

@@ -51,6 +51,8 @@ protected:
     virtual void commitLayout();
     /// The list's selection changed.
     virtual void onChange() {}
+    /// The list has made a renderer, or taken one over, that the screen has not yet seen; once each.
+    virtual void onRendererAdded(QQuickItem* /*renderer*/) {}
 
     QAbstractItemModel* dataProvider() const { return _data; }
 
@@ -63,6 +65,7 @@ private slots:
 
 private:
     void allowImages();
+    void takeNewRenderers();
 
     QPointer<QQuickItem> _list;
     bool _quietSelection = false;

@@ -35,7 +35,6 @@ public:
 
     bool sortByTitle() const { return _sortByTitle; }
     bool ascending() const { return _ascending; }
-    const QStringList& checkedTypes() const { return _checkedTypes; }
     bool presentationChecked() const { return _checkedTypes.contains("presentation"); }
     bool movieChecked() const { return _checkedTypes.contains("movie"); }
     bool pdfChecked() const { return _checkedTypes.contains("pdf"); }

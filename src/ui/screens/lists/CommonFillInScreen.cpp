@@ -24,12 +24,7 @@ void CommonFillInScreen::onReachedStage()
         _subHeader->setObjectName("subHeader");
         connect(_subHeader, &QQuickItem::implicitHeightChanged, this, [this] { invalidateSize(); });
     }
-    // Parented once made: a parent given to the constructor stands on the stage before the item can hear of
-    // it, and the fill-in would never make its view.
-    _fillIn = new FillIn;
-    _fillIn->setParent(this);
-    _fillIn->setParentItem(this);
-    _fillIn->setObjectName("fillIn");
+    _fillIn = FillIn::addTo(this);
     invalidateSize();
 }
 

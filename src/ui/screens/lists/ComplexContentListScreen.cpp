@@ -19,13 +19,6 @@
 
 #include <cmath>
 
-namespace {
-
-/// Marks a renderer whose share the screen hears already; the list reuses its renderers.
-constexpr auto SHARE_CONNECTED = "screenHearsShare";
-
-} // namespace
-
 ComplexContentListScreen::Tiles ComplexContentListScreen::tileSize(double screenWidth, bool desktop)
 {
     const Padding& padding = Theme::paddingContentList();
@@ -62,19 +55,12 @@ ComplexContentListScreen::~ComplexContentListScreen()
 
 void ComplexContentListScreen::onReachedStage()
 {
-    // Parented once made: a parent given to the constructor stands on the stage before the item can hear of
-    // it, and the fill-in would never make its view.
-    _fillIn = new FillIn;
-    _fillIn->setParent(this);
-    _fillIn->setParentItem(this);
-    _fillIn->setObjectName("fillIn");
+    _fillIn = FillIn::addTo(this);
     _fillIn->setVisible(false);
     AListScreen::onReachedStage();
     if (QQuickItem* grid = list()) {
         grid->setObjectName("contentList");
         DesktopScrollBar::addVerticalScrollbars(grid);
-        if (auto* rows = grid->property("contentItem").value<QQuickItem*>())
-            connect(rows, &QQuickItem::childrenChanged, this, &ComplexContentListScreen::connectRenderers);
         allowListImages();
     }
     setDelayDataProviderCreation(true);
@@ -259,19 +245,11 @@ void ComplexContentListScreen::onShare(const ContentPtr& shared, QQuickItem* ite
     emit share(shared);
 }
 
-void ComplexContentListScreen::connectRenderers()
+void ComplexContentListScreen::onRendererAdded(QQuickItem* renderer)
 {
-    const auto* rows = list() ? list()->property("contentItem").value<QQuickItem*>() : nullptr;
-    if (!rows)
-        return;
-    for (QQuickItem* child : rows->childItems()) {
-        auto* renderer = qobject_cast<AContentListRenderer*>(child);
-        if (!renderer || renderer->property(SHARE_CONNECTED).toBool())
-            continue;
-        renderer->setProperty(SHARE_CONNECTED, true);
-        connect(renderer, &AContentListRenderer::share, this,
-                [this, renderer](const ContentPtr& shared) { onShare(shared, renderer); });
-    }
+    if (auto* tile = qobject_cast<AContentListRenderer*>(renderer))
+        connect(tile, &AContentListRenderer::share, this,
+                [this, tile](const ContentPtr& shared) { onShare(shared, tile); });
 }
 
 void ComplexContentListScreen::emptyList()

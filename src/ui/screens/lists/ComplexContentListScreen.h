@@ -73,6 +73,7 @@ protected:
     void commitStyles() override;
     void commitLayout() override;
     void onChange() override;
+    void onRendererAdded(QQuickItem* renderer) override;
 
     /// The contents that the list shows, before they go into its model.
     virtual ContentList listContents() const;
@@ -86,7 +87,6 @@ protected:
 private:
     void onFilterChange();
     void delayedCreateDataProvider();
-    void connectRenderers();
     void allowListImages();
 
     FillIn* _fillIn = nullptr;

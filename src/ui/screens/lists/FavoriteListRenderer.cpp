@@ -1,10 +1,7 @@
 #include "ui/screens/lists/FavoriteListRenderer.h"
 
-#include "core/Cache.h"
-#include "core/Units.h"
 #include "ui/common/DragFormats.h"
 #include "ui/kit/ViewItem.h"
-#include "ui/renderers/ContentItemText.h"
 #include "ui/renderers/ContentListModel.h"
 
 #include <QPointer>
@@ -12,33 +9,10 @@
 #include <QQmlEngine>
 
 FavoriteListRenderer::FavoriteListRenderer(QQuickItem* parent)
-    : CalloutListRenderer("FavoriteListRendererView.qml", parent)
+    : CalloutPictureListRenderer("FavoriteListRendererView.qml", parent)
 {
     setDraggable(true);
     setDragFormat(DragFormats::CONTENT);
-}
-
-qreal FavoriteListRenderer::iconWidth() const
-{
-    return dip(ICON_WIDTH);
-}
-
-qreal FavoriteListRenderer::iconHeight() const
-{
-    return dip(ICON_HEIGHT);
-}
-
-QString FavoriteListRenderer::labelFor(const Content& content) const
-{
-    return ContentItemText::cut(CalloutListRenderer::labelFor(content), MAX_TITLE_LENGTH);
-}
-
-void FavoriteListRenderer::commitData()
-{
-    _imageSource.clear();
-    if (const ContentPtr& shown = content(); shown && shown->img && !shown->img->isEmpty())
-        _imageSource = Cache::getFileUrlByResKey(*shown->img).value_or(QString());
-    CalloutListRenderer::commitData();
 }
 
 QQuickItem* FavoriteListRenderer::createDragView()
@@ -52,7 +26,7 @@ QQuickItem* FavoriteListRenderer::createDragView()
     QObject* made = component.createWithInitialProperties({{"width", 2 * iconWidth()},
                                                            {"height", 2 * iconHeight()},
                                                            {"opacity", DRAG_VIEW_OPACITY},
-                                                           {"source", _imageSource}});
+                                                           {"source", imageSource()}});
     auto* dragView = qobject_cast<QQuickItem*>(made);
     if (!dragView) {
         delete made;

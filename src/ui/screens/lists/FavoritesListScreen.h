@@ -24,8 +24,6 @@ public:
 
     explicit FavoritesListScreen(QQuickItem* parent = nullptr);
 
-    DropList* dropList() const { return _dropList; }
-
 protected:
     void onReachedStage() override;
     void commitLayout() override;

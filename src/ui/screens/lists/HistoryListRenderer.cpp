@@ -1,7 +1,5 @@
 #include "ui/screens/lists/HistoryListRenderer.h"
 
-#include "core/Cache.h"
-#include "core/Units.h"
 #include "platform/system/LocaleFormat.h"
 #include "ui/common/TextFormats.h"
 #include "ui/renderers/ContentItemText.h"
@@ -9,7 +7,7 @@
 #include <cmath>
 
 HistoryListRenderer::HistoryListRenderer(QQuickItem* parent)
-    : CalloutListRenderer("HistoryListRendererView.qml", parent)
+    : CalloutPictureListRenderer("HistoryListRendererView.qml", parent)
 {}
 
 QFont HistoryListRenderer::dateFont() const
@@ -24,31 +22,10 @@ QFont HistoryListRenderer::dateFont() const
     return font;
 }
 
-qreal HistoryListRenderer::iconWidth() const
-{
-    return dip(ICON_WIDTH);
-}
-
-qreal HistoryListRenderer::iconHeight() const
-{
-    return dip(ICON_HEIGHT);
-}
-
-QString HistoryListRenderer::labelFor(const Content& content) const
-{
-    return ContentItemText::cut(CalloutListRenderer::labelFor(content), MAX_TITLE_LENGTH);
-}
-
 void HistoryListRenderer::commitData()
 {
-    _imageSource.clear();
     _date.clear();
-    if (const ContentPtr& shown = content()) {
-        if (shown->img && !shown->img->isEmpty())
-            _imageSource = Cache::getFileUrlByResKey(*shown->img).value_or(QString());
-        if (shown->title)
-            _date =
-                ContentItemText::dates().dateTime(QDateTime::fromMSecsSinceEpoch(qint64(shown->historyTime)));
-    }
-    CalloutListRenderer::commitData();
+    if (const ContentPtr& shown = content(); shown && shown->title)
+        _date = ContentItemText::dates().dateTime(QDateTime::fromMSecsSinceEpoch(qint64(shown->historyTime)));
+    CalloutPictureListRenderer::commitData();
 }

@@ -9,12 +9,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
-namespace {
-
-constexpr auto SHARE_CONNECTED = "screenHearsShare";
-
-} // namespace
-
 MixedContentListScreen::MixedContentListScreen(QQuickItem* parent)
     : AListScreen({}, parent)
 {}
@@ -36,19 +30,12 @@ ContentList MixedContentListScreen::rowsOf(const ContentPtr& content)
 void MixedContentListScreen::onReachedStage()
 {
     // Beneath the list, shown in its place when there are no rows.
-    // Parented once made: a parent given to the constructor stands on the stage before the item can hear of
-    // it, and the fill-in would never make its view.
-    _fillIn = new FillIn;
-    _fillIn->setParent(this);
-    _fillIn->setParentItem(this);
-    _fillIn->setObjectName("fillIn");
+    _fillIn = FillIn::addTo(this);
     _fillIn->setVisible(false);
     AListScreen::onReachedStage();
     if (QQuickItem* rows = list()) {
         rows->setObjectName("contentList");
         DesktopScrollBar::addVerticalScrollbars(rows);
-        if (auto* items = rows->property("contentItem").value<QQuickItem*>())
-            connect(items, &QQuickItem::childrenChanged, this, &MixedContentListScreen::connectRenderers);
     }
 }
 
@@ -100,16 +87,8 @@ void MixedContentListScreen::onChange()
         emit contentChange(model->at(picked));
 }
 
-void MixedContentListScreen::connectRenderers()
+void MixedContentListScreen::onRendererAdded(QQuickItem* renderer)
 {
-    const auto* items = list() ? list()->property("contentItem").value<QQuickItem*>() : nullptr;
-    if (!items)
-        return;
-    for (QQuickItem* child : items->childItems()) {
-        auto* row = qobject_cast<MixedContentListRenderer*>(child);
-        if (!row || row->property(SHARE_CONNECTED).toBool())
-            continue;
-        row->setProperty(SHARE_CONNECTED, true);
+    if (auto* row = qobject_cast<MixedContentListRenderer*>(renderer))
         connect(row, &MixedContentListRenderer::share, this, &AScreen::share);
-    }
 }

@@ -36,10 +36,9 @@ protected:
     void commitData() override;
     void commitLayout() override;
     void onChange() override;
+    void onRendererAdded(QQuickItem* renderer) override;
 
 private:
-    void connectRenderers();
-
     FillIn* _fillIn = nullptr;
     ContentList _rows;
 };

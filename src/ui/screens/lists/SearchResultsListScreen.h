@@ -38,8 +38,6 @@ public:
     const QString& title() const { return _title; }
 
     bool isSharing() const { return _isSharing; }
-    /// The content in the open panel; none while it is closed.
-    const ContentPtr& sharedContent() const { return _shared; }
     SubHeader* subHeader() const { return _subHeader; }
     /// The panel's screen; none where the app has no share form.
     AScreen* shareScreen() const { return _shareScreen; }
