@@ -122,8 +122,9 @@ T.ComboBox {
     }
 
     // The whole list to choose from: a callout at the picker where the screen is a tablet's size or
-    // larger, else a panel in the middle of the stage.
-    popup: T.Popup {
+    // larger, else a panel in the middle of the stage. The pop-up and its list are made with the picker, not
+    // when first opened: their ids ask for that.
+    popup: T.Popup { // qmllint disable deferred-property-id
         id: popUp
 
         readonly property look look: popUpStyle.Styled.look
@@ -134,7 +135,7 @@ T.ComboBox {
                                                             : control.Window.height
         readonly property real limit: look.maxHeight > 0 ? Math.min(look.maxHeight, available) : available
 
-        parent: centred ? control.Window.contentItem : control
+        parent: (centred ? control.Window.contentItem : control) as Item
         x: centred && parent ? (parent.width - width) / 2 : 0
         y: centred && parent ? (parent.height - height) / 2 : control.height
         width: centred && parent ? parent.width - 2 * look.spacing : Math.max(control.width, look.minWidth)
@@ -145,7 +146,7 @@ T.ComboBox {
         leftPadding: centred ? look.paddingLeft : calloutLook.paddingLeft
         rightPadding: centred ? look.paddingRight : calloutLook.paddingRight
 
-        contentItem: ListView {
+        contentItem: ListView { // qmllint disable deferred-property-id
             id: entries
 
             readonly property look look: Styled.look

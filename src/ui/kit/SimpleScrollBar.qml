@@ -22,20 +22,19 @@ T.ScrollBar {
     focusPolicy: Qt.NoFocus
 
     contentItem: Item {
-        id: thumb
         objectName: "thumb"
 
         Styled.kind: "Button"
         Styled.styleName: bar.vertical ? "krv-vertical-simple-scroll-bar-thumb"
                                        : "krv-horizontal-simple-scroll-bar-thumb"
-        implicitWidth: thumb.Styled.look.minWidth
-        implicitHeight: thumb.Styled.look.minHeight
+        implicitWidth: Styled.look.minWidth
+        implicitHeight: Styled.look.minHeight
         opacity: bar.active && bar.size < 1 ? 1 : 0
         visible: opacity > 0
 
         Skin {
             anchors.fill: parent
-            look: thumb.Styled.look
+            look: parent.Styled.look
         }
     }
 }

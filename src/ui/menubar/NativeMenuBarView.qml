@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Kestrova.Kit
@@ -40,8 +41,8 @@ Item {
                 readonly property bool open: bar.control.openMenu === index
 
                 objectName: "menu-" + index
-                implicitWidth: titleText.implicitWidth + bar.control.titlePaddingX
-                implicitHeight: titleText.implicitHeight + bar.control.titlePaddingY
+                implicitWidth: contentItem.implicitWidth + bar.control.titlePaddingX
+                implicitHeight: contentItem.implicitHeight + bar.control.titlePaddingY
                 focusPolicy: Qt.NoFocus
                 text: modelData.title
                 onClicked: bar.control.toggleMenu(index)
@@ -52,7 +53,6 @@ Item {
                     visible: title.open || title.hovered
                 }
                 contentItem: Label {
-                    id: titleText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     styleName: "defaultSmallText"
@@ -111,30 +111,30 @@ Item {
                                     color: bar.control.highlightColor
                                     visible: entry.hovered && !entry.modelData.separator
                                 }
-                                contentItem: Item {
-                                    Rectangle {
-                                        visible: entry.modelData.separator
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        width: parent.width
-                                        height: 1
-                                        color: bar.control.lineColor
-                                    }
-                                    Label {
-                                        id: entryLabel
-                                        visible: !entry.modelData.separator
-                                        x: bar.control.entryInset
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        styleName: "defaultSmallText"
-                                        text: entry.text
-                                    }
-                                    Label {
-                                        id: shortcut
-                                        visible: !entry.modelData.separator
-                                        x: parent.width - width - bar.control.entryInset
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        styleName: "defaultSmallText"
-                                        text: entry.modelData.shortcut
-                                    }
+                                // The entry's parts stand in the entry itself: what a deferred content item holds
+                                // takes no id, and the entry's size comes from its labels.
+                                Rectangle {
+                                    visible: entry.modelData.separator
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width
+                                    height: 1
+                                    color: bar.control.lineColor
+                                }
+                                Label {
+                                    id: entryLabel
+                                    visible: !entry.modelData.separator
+                                    x: bar.control.entryInset
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    styleName: "defaultSmallText"
+                                    text: entry.text
+                                }
+                                Label {
+                                    id: shortcut
+                                    visible: !entry.modelData.separator
+                                    x: parent.width - width - bar.control.entryInset
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    styleName: "defaultSmallText"
+                                    text: entry.modelData.shortcut
                                 }
                             }
                         }

@@ -17,11 +17,11 @@ ToggleButton {
     icon.source: ""
 
     contentItem: Item {
-        implicitWidth: grid.implicitWidth
-        implicitHeight: grid.implicitHeight
+        // The size of its one child, the grid: what a deferred property holds takes no id.
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
 
         Grid {
-            id: grid
             x: button.look.horizontalAlignment === Qt.AlignHCenter ? (parent.width - width) / 2 : 0
             anchors.verticalCenter: parent.verticalCenter
             columns: button.look.iconAbove ? 1 : 2

@@ -10,6 +10,8 @@ Item {
     id: view
 
     required property SubHeader control
+    // The names of the buttons that the context shows, as a script array.
+    readonly property var buttons: control.buttons
 
     anchors.fill: parent
     implicitHeight: control.implicitHeight
@@ -54,7 +56,7 @@ Item {
         ToggleButton {
             objectName: "gridButton"
             height: row.height
-            visible: view.control.buttons.includes("grid")
+            visible: view.buttons.includes("grid")
             styleName: "subHeaderMenuButton"
             text: view.control.labelOf("grid")
             icon.source: view.control.iconOf("grid")
@@ -65,7 +67,7 @@ Item {
         ToggleButton {
             objectName: "listButton"
             height: row.height
-            visible: view.control.buttons.includes("list")
+            visible: view.buttons.includes("list")
             styleName: "subHeaderMenuButton"
             text: view.control.labelOf("list")
             icon.source: view.control.iconOf("list")
@@ -77,7 +79,7 @@ Item {
             id: filter
             objectName: "filterButton"
             height: row.height
-            visible: view.control.buttons.includes("filter")
+            visible: view.buttons.includes("filter")
             styleName: "subHeaderMenuButton"
             text: view.control.labelOf("filter")
             icon.source: view.control.iconOf("filter")
@@ -89,7 +91,7 @@ Item {
             id: search
             objectName: "searchButton"
             height: row.height
-            visible: view.control.buttons.includes("search")
+            visible: view.buttons.includes("search")
             styleName: "subHeaderMenuButton"
             text: view.control.labelOf("search")
             icon.source: view.control.iconOf("search")
@@ -100,7 +102,7 @@ Item {
         ToggleButton {
             objectName: "addButton"
             height: row.height
-            visible: view.control.buttons.includes("add")
+            visible: view.buttons.includes("add")
             styleName: "subHeaderMenuButton"
             text: view.control.labelOf("add")
             icon.source: view.control.iconOf("add")
@@ -110,7 +112,7 @@ Item {
         ToggleButton {
             objectName: "saveButton"
             height: row.height
-            visible: view.control.buttons.includes("save")
+            visible: view.buttons.includes("save")
             styleName: "subHeaderMenuButton"
             text: view.control.labelOf("save")
             icon.source: view.control.iconOf("save")
@@ -121,7 +123,7 @@ Item {
             id: trash
             objectName: "trashButton"
             height: row.height
-            visible: view.control.buttons.includes("trash")
+            visible: view.buttons.includes("trash")
             styleName: "subHeaderMenuButton"
             text: view.control.labelOf("trash")
             icon.source: view.control.iconOf("trash")
