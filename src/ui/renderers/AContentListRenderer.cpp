@@ -196,8 +196,8 @@ QString AContentListRenderer::fittedTitle(qreal width, qreal height, const QFont
     const int lines = isTile() ? MAX_TILE_TITLE_LINES : 0;
     if (!_fitted || _fitted->markup != _titleHtml || _fitted->font != font || _fitted->width != width
         || _fitted->height != height || _fitted->lines != lines)
-        _fitted = Fitted{_titleHtml, font, width, height, lines,
-                         ContentItemText::fitted(_title, font, width, height, lines)};
+        _fitted = Fitted{_titleHtml, font,  width,
+                         height,     lines, ContentItemText::fitted(_title, font, width, height, lines)};
     return _fitted->text;
 }
 
