@@ -80,7 +80,13 @@ Item {
         objectName: "subTitleTextField"
         x: titleTextField.x
         y: view.tile ? view.height - height - view.pad : titleTextField.y + titleTextField.height + view.pad
+        // A tile's date line ends a padding before the favourite toggle's icon, which shares its foot; in
+        // the narrowest tiles it wraps there and rises into the title's room.
+        width: view.tile ? Math.max(0, Math.min(implicitWidth, favoriteButton.x + favoriteButton.leftPadding
+                                                               - view.pad - x))
+                         : implicitWidth
         textFormat: Text.RichText
+        wrapMode: view.tile ? Text.Wrap : Text.NoWrap
         text: view.control.subTitleHtml
     }
 
