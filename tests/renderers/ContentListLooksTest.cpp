@@ -123,6 +123,12 @@ TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTh
         }
         for (AContentListRenderer* renderer : ContentLibrary::renderers(list)) {
             expectApart(renderer, layoutName);
+            if (tiles) {
+                // However little room the tile has, its picture gives way to a line of the title.
+                const QQuickItem* title = renderer->view()->findChild<QQuickItem*>("titleTextField");
+                EXPECT_FALSE(title->property("text").toString().isEmpty())
+                    << where().toStdString() << ' ' << layoutName << ' ' << renderer->index() << ": no title";
+            }
             const QRectF box(0, 0, renderer->width(), renderer->height());
             for (const char* name :
                  {"titleTextField", "subTitleTextField", "favoriteButton", "ellipsisButton"}) {

@@ -201,6 +201,11 @@ QString AContentListRenderer::fittedTitle(qreal width, qreal height, const QFont
     return _fitted->text;
 }
 
+qreal AContentListRenderer::titleLineHeight(const QFont& font) const
+{
+    return _titleHtml.isEmpty() ? 0 : ContentItemText::firstLineHeight(_title, font);
+}
+
 bool AContentListRenderer::markersFitBeside(qreal dateLineEnd, qreal width, qreal toggleStart) const
 {
     return !isTile() || dateLineEnd + _padding + width <= toggleStart;

@@ -97,12 +97,10 @@ QString shortened(const QString& text, const QList<qsizetype>& ends, qsizetype k
     return text.left(kept > 0 ? ends.at(kept - 1) : 0).trimmed() + "...";
 }
 
-/// Whether every line of `html` ends within the limits of `fitted`.
-bool fits(const QString& html, const QFont& font, qreal width, qreal height, int lines)
+/// As a rich text renderer sets its document up: no margin, design metrics, wrapped anywhere when a word is
+/// wider than the line; laid out whole.
+void layOut(QTextDocument& document, const QString& html, const QFont& font, qreal width)
 {
-    // As a rich text renderer sets its document up: no margin, design metrics, wrapped anywhere when a
-    // word is wider than the line.
-    QTextDocument document;
     document.setDocumentMargin(0);
     document.setUseDesignMetrics(true);
     document.setDefaultFont(font);
@@ -111,8 +109,14 @@ bool fits(const QString& html, const QFont& font, qreal width, qreal height, int
     document.setDefaultTextOption(option);
     document.setHtml(html);
     document.setTextWidth(width);
-    // Lays the whole text out.
     document.size();
+}
+
+/// Whether every line of `html` ends within the limits of `fitted`.
+bool fits(const QString& html, const QFont& font, qreal width, qreal height, int lines)
+{
+    QTextDocument document;
+    layOut(document, html, font, width);
     qreal limit = height;
     bool first = true;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -133,6 +137,21 @@ bool fits(const QString& html, const QFont& font, qreal width, qreal height, int
 }
 
 } // namespace
+
+qreal firstLineHeight(const Title& title, const QFont& font)
+{
+    Title first = title;
+    first.text = QStringLiteral("X");
+    first.subtitle.reset();
+    QTextDocument document;
+    // Unwrapped: one line.
+    layOut(document, markup(first), font, -1);
+    const QTextBlock block = document.begin();
+    if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
+        return 0;
+    const QTextLine line = block.layout()->lineAt(0);
+    return block.layout()->position().y() + line.y() + line.height();
+}
 
 QString fitted(const Title& title, const QFont& font, qreal width, qreal height, int lines)
 {
