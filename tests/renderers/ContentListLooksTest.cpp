@@ -59,15 +59,11 @@ protected:
                 const QRectF a = drawn(renderer, parts[i]);
                 const QRectF b = drawn(renderer, parts[j]);
                 // The two markers share their place; the two buttons stand one above the other at the
-                // right edge, where only their icons' clear margins meet. In the narrowest tiles the date
-                // line ends under the lower corner of the favourite toggle's icon, both where the tile's
-                // layout puts them.
+                // right edge, where only their icons' clear margins meet.
                 const auto both = [&](const char* end) {
                     return QByteArray(parts[i]).endsWith(end) && QByteArray(parts[j]).endsWith(end);
                 };
-                const bool dateLineAndToggle =
-                    QByteArray(parts[i]) == "subTitleTextField" && QByteArray(parts[j]) == "favoriteButton";
-                if (a.isEmpty() || b.isEmpty() || both("Marker") || both("Button") || dateLineAndToggle)
+                if (a.isEmpty() || b.isEmpty() || both("Marker") || both("Button"))
                     continue;
                 EXPECT_FALSE(a.adjusted(0.5, 0.5, -0.5, -0.5).intersects(b))
                     << where().toStdString() << ' ' << layoutName << ' ' << renderer->index() << ": "
@@ -127,6 +123,12 @@ TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTh
         }
         for (AContentListRenderer* renderer : ContentLibrary::renderers(list)) {
             expectApart(renderer, layoutName);
+            if (tiles) {
+                // However little room the tile has, its picture gives way to a line of the title.
+                const QQuickItem* title = renderer->view()->findChild<QQuickItem*>("titleTextField");
+                EXPECT_FALSE(title->property("text").toString().isEmpty())
+                    << where().toStdString() << ' ' << layoutName << ' ' << renderer->index() << ": no title";
+            }
             const QRectF box(0, 0, renderer->width(), renderer->height());
             for (const char* name :
                  {"titleTextField", "subTitleTextField", "favoriteButton", "ellipsisButton"}) {

@@ -1,3 +1,4 @@
+#include "core/Environment.h"
 #include "quicksupport/Surroundings.h"
 #include "shell/ShellApp.h"
 #include "support/LibraryServer.h"
@@ -9,8 +10,32 @@
 #include "ui/shell/WelcomeDialog.h"
 
 #include <QRegularExpression>
+#include <QTextLayout>
 
 namespace {
+
+/// A required field's caption, where it wraps, breaks between its words and keeps its star after the last
+/// one, as the text renderer lays it out in the caption's font and width.
+void expectWrappedWithItsWords(const QQuickItem* caption, const QString& where)
+{
+    const QString text = caption->property("text").toString();
+    QTextLayout layout(text, caption->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const qreal width = caption->width() - caption->property("leftPadding").toDouble()
+                        - caption->property("rightPadding").toDouble();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int start = line.textStart();
+        EXPECT_TRUE(start == 0 || (text[start - 1].isSpace() && text[start - 1] != QChar::Nbsp))
+            << where.toStdString() << ": \"" << text.toStdString() << "\" breaks inside a word";
+        EXPECT_NE(text.mid(start).trimmed(), QString("*"))
+            << where.toStdString() << ": the star of \"" << text.toStdString() << "\" stands alone";
+    }
+    layout.endLayout();
+}
 
 /// Every text of the dialog shows whole within its box and none is a resource key; every picture came.
 void expectShownWhole(const ADialog* dialog, const QString& where)
@@ -39,6 +64,9 @@ void expectShownWhole(const ADialog* dialog, const QString& where)
         EXPECT_LE(rect.right(), box.right() + 0.5) << where.toStdString() << ": " << shown.toStdString();
         EXPECT_LE(item->property("contentWidth").toDouble(), item->width() + 0.5)
             << where.toStdString() << ": clipped " << shown.toStdString();
+        // A wrapped caption that marks a required field.
+        if (shown.endsWith('*') && item->property("wrapMode").toInt() != 0)
+            expectWrappedWithItsWords(item, where);
     }
 }
 
@@ -66,19 +94,25 @@ TEST_P(SignInLooks, EverySignInDialogShowsItsTextsWholeAndItsPictures)
         {"register", [] { return DependencyService::getRegisterDialog(); }},
         {"pin", [] { return PinDialog::create(); }},
     };
-    for (const auto& [name, make] : dialogs) {
-        QPointer<ADialog> dialog = make();
-        dialog->show();
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                return dialog->content() && dialog->content()->opacity() > 0.99 && dialog->box().width() > 0;
-            },
-            5s))
-            << name.toStdString();
-        expectShownWhole(dialog, where + " " + name);
-        app.scene->keepScreenshot(QString("signin-%1-%2").arg(name, where));
-        dialog->close();
-        ASSERT_TRUE(waitUntil([&] { return dialog.isNull(); }, 5s));
+    // In the sign-in dialogs' language, which before any sign-in is the device's.
+    for (const QString& language : {QString("en"), QString("de")}) {
+        Environment::setOverriddenCapabilitiesLanguage(language);
+        for (const auto& [name, make] : dialogs) {
+            const QString shot = name + '-' + where + '-' + language;
+            QPointer<ADialog> dialog = make();
+            dialog->show();
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    return dialog->content() && dialog->content()->opacity() > 0.99
+                           && dialog->box().width() > 0;
+                },
+                5s))
+                << shot.toStdString();
+            expectShownWhole(dialog, shot);
+            app.scene->keepScreenshot("signin-" + shot);
+            dialog->close();
+            ASSERT_TRUE(waitUntil([&] { return dialog.isNull(); }, 5s));
+        }
     }
 }
 

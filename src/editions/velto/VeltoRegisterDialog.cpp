@@ -5,6 +5,8 @@
 #include "core/Resource.h"
 #include "ui/theme/Theme.h"
 
+#include <QFontMetricsF>
+
 VeltoRegisterDialog::VeltoRegisterDialog()
     : RegisterDialog(moduleFile("Kestrova.Editions", "VeltoRegisterDialogView.qml"))
 {
@@ -35,7 +37,22 @@ QString VeltoRegisterDialog::pickerPromptFor(const QString& key)
 
 QString VeltoRegisterDialog::requiredLabel(const QString& key)
 {
-    return isPhone() ? label(key) : label(key) + QStringLiteral(" *");
+    // Bound to the last word, so that a caption that wraps never leaves its star alone on a line.
+    return isPhone() ? label(key) : label(key) + QStringLiteral("\u00a0*");
+}
+
+qreal VeltoRegisterDialog::captionWidth(qreal rowWidth, const QFont& font, qreal padding)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const char* key : {"form_label_company", "form_label_choose_industry",
+                            "form_label_choose_salutation", "form_label_forename", "form_label_surname",
+                            "form_label_email", "form_label_password", "form_label_password_repeat"})
+        for (const QString& word : requiredLabel(key).split(' ', Qt::SkipEmptyParts))
+            // A line takes a last glyph's overhang beyond its advance too.
+            widest = std::max(widest, metrics.horizontalAdvance(word)
+                                          + std::max(0.0, -metrics.rightBearing(word.back())));
+    return std::max(0.3 * rowWidth, std::min(0.5 * rowWidth, std::ceil(widest) + padding));
 }
 
 QStringList VeltoRegisterDialog::entries(const QString& key)

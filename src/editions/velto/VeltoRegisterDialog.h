@@ -34,6 +34,10 @@ public:
     Q_INVOKABLE static QString pickerPromptFor(const QString& key);
     /// A required row's label: it ends in a star where labels show, which phones do not.
     Q_INVOKABLE static QString requiredLabel(const QString& key);
+    /// The width of the form's caption column in a row `rowWidth` wide, captions in `font` with `padding`
+    /// beside their text: 30 % of the row, or where a required caption's longest word with its star needs
+    /// more, that, up to half the row; so that no caption breaks inside a word.
+    Q_INVOKABLE static qreal captionWidth(qreal rowWidth, const QFont& font, qreal padding);
     /// The entries of a list resource, in the language of the sign-in dialogs.
     Q_INVOKABLE static QStringList entries(const QString& key);
 

@@ -12,6 +12,8 @@ Item {
     id: view
 
     required property VeltoRegisterDialog control
+    // One caption column for every row, wide enough for each required caption's words.
+    readonly property real captionWidth: control.captionWidth(form.width, company.captionFont, company.captionPadding)
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: view.control.screen === ASignInFormDialog.Form ? form.implicitHeight
@@ -34,9 +36,9 @@ Item {
         Label {
             id: caption
             visible: !view.control.isPhone
-            width: parent.width * 0.3
+            width: view.captionWidth
             anchors.verticalCenter: parent.verticalCenter
-            rightPadding: 8
+            rightPadding: view.control.captionGap
             styleName: "defaultMediumText"
             wrapMode: Text.Wrap
             text: row.label
@@ -44,8 +46,8 @@ Item {
         PickerList {
             id: box
             objectName: row.fieldName
-            x: view.control.isPhone ? 0 : parent.width * 0.3
-            width: view.control.isPhone ? parent.width : parent.width * 0.7
+            x: view.control.isPhone ? 0 : view.captionWidth
+            width: view.control.isPhone ? parent.width : parent.width - view.captionWidth
             anchors.verticalCenter: parent.verticalCenter
             model: view.control.entries(row.entriesKey)
             currentIndex: -1
@@ -69,6 +71,7 @@ Item {
         FormTextRow {
             id: company
             dialog: view.control
+            captionWidth: view.captionWidth
             fieldName: "companyInput"
             label: view.control.requiredLabel("form_label_company")
         }
@@ -86,18 +89,21 @@ Item {
         FormTextRow {
             id: forename
             dialog: view.control
+            captionWidth: view.captionWidth
             fieldName: "forenameInput"
             label: view.control.requiredLabel("form_label_forename")
         }
         FormTextRow {
             id: surname
             dialog: view.control
+            captionWidth: view.captionWidth
             fieldName: "surnameInput"
             label: view.control.requiredLabel("form_label_surname")
         }
         FormTextRow {
             id: email
             dialog: view.control
+            captionWidth: view.captionWidth
             fieldName: "emailInput"
             hints: Qt.ImhEmailCharactersOnly
             label: view.control.requiredLabel("form_label_email")
@@ -105,6 +111,7 @@ Item {
         FormTextRow {
             id: password1
             dialog: view.control
+            captionWidth: view.captionWidth
             fieldName: "password1Input"
             masked: true
             label: view.control.requiredLabel("form_label_password")
@@ -113,6 +120,7 @@ Item {
         FormTextRow {
             id: password2
             dialog: view.control
+            captionWidth: view.captionWidth
             fieldName: "password2Input"
             masked: true
             label: view.control.requiredLabel("form_label_password_repeat")
@@ -120,6 +128,7 @@ Item {
         FormTextRow {
             id: phone
             dialog: view.control
+            captionWidth: view.captionWidth
             fieldName: "phoneInput"
             hints: view.control.phoneHints
             validator: RegularExpressionValidator {
@@ -129,6 +138,7 @@ Item {
         }
         FormCheckRow {
             dialog: view.control
+            captionWidth: view.control.isPhone ? width * 0.2 : view.captionWidth
             fieldName: "agbCheckbox"
             accessibleName: view.control.label("form_label_agb")
 

@@ -201,6 +201,16 @@ QString AContentListRenderer::fittedTitle(qreal width, qreal height, const QFont
     return _fitted->text;
 }
 
+qreal AContentListRenderer::titleLineHeight(const QFont& font) const
+{
+    if (_titleHtml.isEmpty())
+        return 0;
+    // The same for every title of its size, which items seldom change.
+    if (!_lineHeight || _lineHeight->size != _title.size || _lineHeight->font != font)
+        _lineHeight = LineHeight{_title.size, font, ContentItemText::firstLineHeight(_title, font)};
+    return _lineHeight->height;
+}
+
 bool AContentListRenderer::markersFitBeside(qreal dateLineEnd, qreal width, qreal toggleStart) const
 {
     return !isTile() || dateLineEnd + _padding + width <= toggleStart;

@@ -96,6 +96,8 @@ public:
     /// the whole title, or where it needs more lines than the room holds (a tile's four at most), its whole
     /// lines that fit, ending in "...".
     Q_INVOKABLE QString fittedTitle(qreal width, qreal height, const QFont& font) const;
+    /// How high a line of the title is in `font`, which a tile keeps room for beside its picture.
+    Q_INVOKABLE qreal titleLineHeight(const QFont& font) const;
     /// Whether markers `width` wide fit after the date line that ends at `dateLineEnd`, a padding from it,
     /// before the favourite toggle's icon at `toggleStart`. A row always has room for them there.
     Q_INVOKABLE bool markersFitBeside(qreal dateLineEnd, qreal width, qreal toggleStart) const;
@@ -151,6 +153,13 @@ private:
         QString text;
     };
     mutable std::optional<Fitted> _fitted;
+    struct LineHeight
+    {
+        double size = 0;
+        QFont font;
+        qreal height = 0;
+    };
+    mutable std::optional<LineHeight> _lineHeight;
     QString _subTitle;
     qreal _subTitleSize = 0;
     QColor _subTitleColor;

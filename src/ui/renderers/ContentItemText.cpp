@@ -113,7 +113,6 @@ void layOut(QTextDocument& document, const QString& html, const QFont& font, qre
     document.setDefaultTextOption(option);
     document.setHtml(html);
     document.setTextWidth(width);
-    // Lays the whole text out.
     document.size();
 }
 
@@ -173,6 +172,21 @@ qsizetype guessKept(QTextDocument& document, int out, qsizetype titleCharacters,
 }
 
 } // namespace
+
+qreal firstLineHeight(const Title& title, const QFont& font)
+{
+    Title first = title;
+    first.text = QStringLiteral("X");
+    first.subtitle.reset();
+    QTextDocument document;
+    // Unwrapped: one line.
+    layOut(document, markup(first), font, -1);
+    const QTextBlock block = document.begin();
+    if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
+        return 0;
+    const QTextLine line = block.layout()->lineAt(0);
+    return block.layout()->position().y() + line.y() + line.height();
+}
 
 QString fitted(const Title& title, const QFont& font, qreal width, qreal height, int lines)
 {

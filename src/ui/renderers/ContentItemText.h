@@ -48,6 +48,9 @@ struct Title
 /// The markup of `title` for a rich text renderer.
 QString markup(const Title& title);
 
+/// How far below its top the first line of `title` ends, laid out in `font` as a text renderer lays it out.
+qreal firstLineHeight(const Title& title, const QFont& font);
+
 /// The markup of `title` where all its lines, laid out `width` wide in `font` as a text renderer lays them
 /// out, end within `height`, and within `lines` times the distance from the top to the first baseline when
 /// `lines` is above 0. Else as much of it as ends within them in whole lines, the last of them ending in

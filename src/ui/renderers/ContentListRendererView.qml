@@ -11,8 +11,16 @@ Item {
     required property AContentListRenderer control
     readonly property bool tile: control.tile
     readonly property real pad: control.padding
-    // The height of a tile's picture area, the width of a row's picture column.
-    readonly property real imageArea: tile ? 0.66 * height : (control as ContentRowListRenderer)?.imageWidth ?? 0
+    // The height of a tile's picture area, the width of a row's picture column. A tile's picture gives way
+    // where the texts below it would leave no room for a line of the title.
+    readonly property real imageArea: tile ? Math.max(0, Math.min(0.66 * height, height - textsHeight))
+                                           : (control as ContentRowListRenderer)?.imageWidth ?? 0
+    // What a tile's texts need below its picture: a line of the title, the markers where they stand above
+    // the date line, the date line, and the paddings between them.
+    readonly property real textsHeight: 3 * pad + titleLineHeight + subTitleTextField.height
+                                        + (markersAbove ? pad / 2 + Math.max(attachmentMarker.height,
+                                                                             placeholdersMarker.height) : 0)
+    readonly property real titleLineHeight: control.titleHtml === "" ? 0 : control.titleLineHeight(titleTextField.font)
     // A row's markers stand beside its date line, centred on it.
     readonly property real markerY: subTitleTextField.y + subTitleTextField.height / 2
     // A tile's markers follow its date line where they fit before the favourite toggle, else stand above it.
@@ -80,9 +88,15 @@ Item {
         objectName: "subTitleTextField"
         x: titleTextField.x
         y: view.tile ? view.height - height - view.pad : titleTextField.y + titleTextField.height + view.pad
+        // A tile's date line ends a padding before the favourite toggle's icon, which shares its foot; in
+        // the narrowest tiles it wraps there and rises into the title's room.
+        width: view.tile ? Math.max(0, Math.min(implicitWidth, favoriteButton.x + favoriteButton.leftPadding
+                                                               - view.pad - x))
+                         : implicitWidth
         textFormat: Text.PlainText
         font.pixelSize: view.control.subTitleSize
         color: view.control.subTitleColor
+        wrapMode: view.tile ? Text.Wrap : Text.NoWrap
         text: view.control.subTitle
     }
 

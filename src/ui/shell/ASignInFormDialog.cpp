@@ -44,6 +44,11 @@ qreal ASignInFormDialog::linkGap()
     return dip(16);
 }
 
+qreal ASignInFormDialog::captionGap()
+{
+    return dip(16);
+}
+
 QString ASignInFormDialog::label(const QString& key)
 {
     return LoginDialog::text(key);

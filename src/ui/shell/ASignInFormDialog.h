@@ -26,6 +26,8 @@ class ASignInFormDialog : public ADialog
     Q_PROPERTY(qreal resultGap READ resultGap CONSTANT)
     /// The gap between the buttons and links below a form.
     Q_PROPERTY(qreal linkGap READ linkGap CONSTANT)
+    /// The gap between a form row's caption and its field.
+    Q_PROPERTY(qreal captionGap READ captionGap CONSTANT)
 
 public:
     enum class Screen {
@@ -43,6 +45,7 @@ public:
     static bool isDesktop();
     qreal resultGap() const;
     static qreal linkGap();
+    static qreal captionGap();
 
     /// The text of a resource key in the language of the sign-in dialogs.
     Q_INVOKABLE static QString label(const QString& key);

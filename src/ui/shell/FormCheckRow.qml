@@ -2,8 +2,8 @@ import QtQuick
 import Kestrova.Kit
 import Kestrova.Shell
 
-// A check-box row of a sign-in form: the box at 30 % (20 % on phones) beside its label, which may hold
-// simple HTML. The label's own content comes from the form.
+// A check-box row of a sign-in form: the box at 30 % (20 % on phones, or the form's own caption width)
+// beside its label, which may hold simple HTML. The label's own content comes from the form.
 Item {
     id: row
 
@@ -12,6 +12,7 @@ Item {
     default property alias labelContent: labelCell.data
     property string accessibleName
     readonly property real labelWidth: labelCell.width
+    property real captionWidth: width * (dialog.isPhone ? 0.2 : 0.3)
 
     width: parent ? parent.width : 0
     implicitHeight: Math.max(box.implicitHeight, labelCell.childrenRect.height)
@@ -26,7 +27,7 @@ Item {
     }
     Item {
         id: labelCell
-        x: parent.width * (row.dialog.isPhone ? 0.2 : 0.3)
+        x: row.captionWidth
         width: parent.width - x
         height: childrenRect.height
     }

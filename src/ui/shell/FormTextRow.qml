@@ -3,8 +3,9 @@ import Kestrova.Kit
 import Kestrova.Controls
 import Kestrova.Shell
 
-// A text row of a sign-in form: its label at 30 % beside the field at 70 %, or on phones the field alone
-// with the label as its prompt. What is typed goes to the dialog under the field's object name.
+// A text row of a sign-in form: its label at 30 % (or the form's own caption width) beside the field in the
+// rest, or on phones the field alone with the label as its prompt. What is typed goes to the dialog under
+// the field's object name.
 Item {
     id: row
 
@@ -16,6 +17,9 @@ Item {
     property int hints: Qt.ImhNone
     property alias input: field
     property alias validator: field.validator
+    property real captionWidth: width * 0.3
+    readonly property alias captionFont: caption.font
+    readonly property real captionPadding: caption.leftPadding + caption.rightPadding
 
     width: parent ? parent.width : 0
     implicitHeight: Math.max(caption.visible ? caption.implicitHeight : 0, field.implicitHeight)
@@ -23,9 +27,9 @@ Item {
     Label {
         id: caption
         visible: !row.dialog.isPhone
-        width: parent.width * 0.3
+        width: row.captionWidth
         anchors.verticalCenter: parent.verticalCenter
-        rightPadding: 8
+        rightPadding: row.dialog.captionGap
         styleName: "defaultMediumText"
         wrapMode: Text.Wrap
         text: row.label
@@ -33,8 +37,8 @@ Item {
     FixedTextInput {
         id: field
         objectName: row.fieldName
-        x: row.dialog.isPhone ? 0 : parent.width * 0.3
-        width: row.dialog.isPhone ? parent.width : parent.width * 0.7
+        x: row.dialog.isPhone ? 0 : row.captionWidth
+        width: row.dialog.isPhone ? parent.width : parent.width - row.captionWidth
         anchors.verticalCenter: parent.verticalCenter
         echoMode: row.masked ? TextInput.Password : TextInput.Normal
         inputMethodHints: row.hints
