@@ -6,9 +6,11 @@
 #include "support/Test.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/popups/MoviePopUp.h"
+#include "ui/popups/PdfJsPopUp.h"
 #include "ui/popups/PresentationPopUp.h"
 #include "ui/popups/UrlPopUp.h"
 #include "ui/popups/Viewers.h"
+#include "ui/webview/TemplatePage.h"
 
 #include <QDir>
 
@@ -123,6 +125,41 @@ TEST(MediaViewer, PlaysTheMovieAndTheSoundFromTheUsersFilesAndLeavesNoPage)
     ASSERT_SOON(stage.current<MoviePopUp>() != nullptr);
     Viewers::close();
     ASSERT_SOON(nothingLeft());
+}
+
+struct TemplateViewerCase
+{
+    const char* device;
+    const char* contentId;
+};
+
+class TemplatePageViewers : public testing::TestWithParam<TemplateViewerCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(MovieAndMacPdf, TemplatePageViewers,
+                         testing::Values(TemplateViewerCase{"desktop", "movie_turbine"},
+                                         TemplateViewerCase{"mac", "pdf_breeze_sheet"}),
+                         [](const auto& info) {
+                             return QString(info.param.device).remove('-').toStdString();
+                         });
+
+TEST_P(TemplatePageViewers, APageThatGoesBeforeItLoadsEndsTheViewerWithThePendingContentAlert)
+{
+    ViewerStage stage(GetParam().device);
+    ASSERT_TRUE(Content::view(Content::withId(GetParam().contentId)));
+    auto* viewer = qobject_cast<ATemplatePagePopUp*>(AFullScreenPopUp::currentInstance());
+    ASSERT_NE(viewer, nullptr);
+    auto* page = viewer->findChild<TemplatePage*>();
+    ASSERT_NE(page, nullptr);
+    // Written, and gone before the viewer's next drawing pass loads it.
+    QObject context;
+    QObject::connect(page, &TemplatePage::finished, &context,
+                     [](const QUrl& written) { QFile::remove(written.toLocalFile()); });
+    ASSERT_SOON(AFullScreenPopUp::currentInstance() == nullptr);
+    EXPECT_THAT(stage.ui().alerts, testing::ElementsAre("dialog_title_pending_content"));
+    EXPECT_EQ(stage.ui().loadingDialog(), nullptr);
+    EXPECT_TRUE(ViewerStage::temporaryPages().isEmpty());
 }
 
 TEST(ViewerSlot, AResetClosesTheViewerAndDropsTheReopeningOfTheOneItDisplaced)

@@ -7,6 +7,7 @@ ATemplatePagePopUp::ATemplatePagePopUp(QQuickItem* parent)
     , _page(new TemplatePage(this))
 {
     connect(_page, &TemplatePage::finished, this, [this] {
+        _written = true;
         hideLoadingIndicator();
         invalidateData();
     });
@@ -23,6 +24,7 @@ void ATemplatePagePopUp::resetPage()
 {
     _page->clear();
     _loaded = false;
+    _written = false;
 }
 
 void ATemplatePagePopUp::load(const QUrl& address)
@@ -33,9 +35,14 @@ void ATemplatePagePopUp::load(const QUrl& address)
 
 bool ATemplatePagePopUp::loadBuiltPage()
 {
-    const std::optional<QUrl> built = _page->pageUrl();
-    if (!built)
+    if (!_written)
         return false;
+    const std::optional<QUrl> built = _page->pageUrl();
+    if (!built) {
+        // Not built again, which could go on without end: the viewer ends as when a page cannot be written.
+        endWithContentError();
+        return true;
+    }
     load(*built);
     return true;
 }

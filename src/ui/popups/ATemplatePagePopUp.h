@@ -29,7 +29,8 @@ protected:
     /// Whether the web view was given its address; nothing is loaded twice.
     bool loaded() const { return _loaded; }
     void load(const QUrl& address);
-    /// Loads the built page where it is there; false while it is not.
+    /// Loads the page once it is written, or ends with the content error when the written page has gone
+    /// since; false while no page has been written.
     bool loadBuiltPage();
 
     void onClose() override;
@@ -37,4 +38,5 @@ protected:
 private:
     TemplatePage* _page;
     bool _loaded = false;
+    bool _written = false;
 };
