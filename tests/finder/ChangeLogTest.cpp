@@ -171,12 +171,18 @@ TEST(ChangeLog, WithoutEntriesOfTheLanguageTheHintAndItsMarginsMakeTheCallout)
 {
     SignedIn app;
     logOf({entry("pres_pitch", 1, "Neu", {}, "de")});
+    // The hint is the edition's text, which may be marked up.
+    Resource::create(QVariantMap{{"key", "tooltip_history"},
+                                 {"lang", Environment::language().value_or("en")},
+                                 {"type", "string"},
+                                 {"value", "Nothing new.<br/>Come back later."}});
     ChangeLogListScreen* screen = openLog(app);
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->list()->isVisible());
     const QQuickItem* hint = app.find("hint", screen);
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->property("text").toString(), Resource::string("tooltip_history"));
+    EXPECT_EQ(hint->property("lineCount").toInt(), 2);
     EXPECT_GT(hint->height(), 0);
     EXPECT_DOUBLE_EQ(screen->height(), hint->height() + 2 * dip(ChangeLogListScreen::HINT_MARGIN));
     EXPECT_DOUBLE_EQ(hint->y(), dip(ChangeLogListScreen::HINT_MARGIN));

@@ -65,6 +65,7 @@ TEST(SearchCallout, CutsTheTextAtEverySingleBlankAndComma)
         {"breeze,gale", {"breeze", "gale"}},
         {"breeze, gale", {"breeze", "", "gale"}},
         {"a\tb", {"a", "b"}},
+        {QString("data") + QChar(0x00a0) + "sheet", {"data", "sheet"}},
         {" ,", {"", "", ""}},
     };
     for (const auto& [text, terms] : cases)

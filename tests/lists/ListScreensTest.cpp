@@ -548,6 +548,30 @@ TEST(GenericPage, ShowsItsElementsInTheirOrderUnderItsTitleAndTheFillInWithoutAP
         EXPECT_FALSE(screen->linkAddress(before, i));
 }
 
+TEST(GenericPage, ReadsItsTextsFontSizesAsPixels)
+{
+    ListsStage stage;
+    const QString language = Environment::language().value_or("en");
+    Resource::create(QVariantMap{{"key", "page_big_paragraph"},
+                                 {"lang", language},
+                                 {"type", "string"},
+                                 {"value", "<font size=\"60\" color=\"#ff\">Rated power</font>"}});
+    const ContentPtr page = Content::create(
+        QVariantMap{{"id", "big_page"},
+                    {"pId", "media"},
+                    {"type", "generic"},
+                    {"data", QVariantMap{{"elements",
+                                          QVariantList{QVariantMap{{"paragraph", "page_big_paragraph"}}}}}}},
+        true);
+    auto* screen = stage.show<GenericScreen>(page);
+    ASSERT_TRUE(screen);
+    const QQuickItem* text = itemNamed(screen, "text0");
+    ASSERT_TRUE(text && text->isVisible());
+    // Sixty pixels, not the largest of seven steps, nor the style's own size.
+    EXPECT_GE(text->property("contentHeight").toDouble(), 60);
+    EXPECT_LT(text->property("contentHeight").toDouble(), 100);
+}
+
 TEST(CommonFillIn, ShowsThePictureAloneOnAPhone)
 {
     ListsStage stage("android-phone");

@@ -15,6 +15,8 @@ TEST(ShareRules, SplitsARecipientTextIntoLowerCasedAddressesEachOnceInTypedOrder
         {"Anna@Valdoro.example;,,  anna@valdoro.example jonas@valdoro.example",
          QStringList{"anna@valdoro.example", "jonas@valdoro.example"}},
         {"b@x.example\ta@x.example", QStringList{"b@x.example", "a@x.example"}},
+        // Pasted from a mail: a no-break space after the comma.
+        {QString("b@x.example,") + QChar(0x00a0) + "a@x.example", QStringList{"b@x.example", "a@x.example"}},
         {" ;,; , ", QStringList{}},
         {"", std::nullopt},
         {std::nullopt, std::nullopt},

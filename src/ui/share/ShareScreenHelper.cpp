@@ -10,7 +10,9 @@ std::optional<QStringList> ShareScreenHelper::splitRecipients(const std::optiona
 {
     if (!value || value->isEmpty())
         return std::nullopt;
-    static const QRegularExpression separators(R"(\s+|;+|,+)");
+    // Any white space, also the no-break space that a pasted list of addresses may carry.
+    static const QRegularExpression separators(R"(\s+|;+|,+)",
+                                               QRegularExpression::UseUnicodePropertiesOption);
     QStringList recipients;
     for (const QString& part : value->split(separators, Qt::SkipEmptyParts)) {
         const QString address = part.toLower();

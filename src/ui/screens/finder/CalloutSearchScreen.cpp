@@ -19,7 +19,8 @@ CalloutSearchScreen::~CalloutSearchScreen() = default;
 
 QStringList CalloutSearchScreen::termsOf(const QString& text)
 {
-    static const QRegularExpression separator(R"([\s,])");
+    // Any white space, as the typed or pasted text has it.
+    static const QRegularExpression separator(R"([\s,])", QRegularExpression::UseUnicodePropertiesOption);
     return text.split(separator);
 }
 

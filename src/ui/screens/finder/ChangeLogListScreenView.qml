@@ -22,6 +22,7 @@ Item {
         visible: !view.control.hasEntries
         styleName: "defaultMediumText"
         wrapMode: Text.Wrap
+        textFormat: Text.StyledText
         text: view.control.hint
     }
 }

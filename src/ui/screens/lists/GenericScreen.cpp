@@ -5,6 +5,7 @@
 #include "core/Resource.h"
 #include "core/Units.h"
 #include "platform/system/SystemOpener.h"
+#include "ui/controls/RichText.h"
 #include "ui/kit/ViewItem.h"
 #include "ui/screens/base/SubHeader.h"
 #include "ui/theme/Pictures.h"
@@ -22,6 +23,12 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 QString text(const std::optional<QString>& key)
 {
     return key ? Resource::string(*key) : QString();
+}
+
+/// The page's texts are the library's markup, whose font sizes are pixels and whose colours may be short.
+QString markup(const std::optional<QString>& key)
+{
+    return RichText::translateMarkup(text(key));
 }
 
 } // namespace
@@ -98,10 +105,10 @@ void GenericScreen::buildPage()
                 QVariantMap shown;
                 std::visit(Overloaded{
                                [&](const GenericHeadlineModel& headline) {
-                                   shown = {{"kind", KIND_HEADLINE}, {"text", text(headline.textResKey)}};
+                                   shown = {{"kind", KIND_HEADLINE}, {"text", markup(headline.textResKey)}};
                                },
                                [&](const GenericParagraphModel& paragraph) {
-                                   shown = {{"kind", KIND_PARAGRAPH}, {"text", text(paragraph.textResKey)}};
+                                   shown = {{"kind", KIND_PARAGRAPH}, {"text", markup(paragraph.textResKey)}};
                                },
                                [&](const GenericImageModel& image) {
                                    const auto source = image.imageResKey

@@ -58,7 +58,7 @@ Item {
                         width: column.width
                         visible: element.kind === "headline" || element.kind === "paragraph"
                         styleName: element.kind === "headline" ? "defaultBigText" : "defaultMediumText"
-                        textFormat: Text.StyledText
+                        textFormat: Text.RichText
                         wrapMode: Text.Wrap
                         text: visible ? element.modelData.text : ""
                     }
