@@ -19,12 +19,12 @@ QJsonObject configFor(const QString& baseDomain, const QJsonObject& more)
 
 } // namespace
 
-Session::Session(const QString& baseDomain, const QJsonObject& config, std::optional<DeviceFacts> facts,
-                 DeviceServices services)
+Session::Session(const QString& baseDomain, const QJsonObject& config,
+                 const std::optional<DeviceFacts>& facts, DeviceServices services)
     : edition("com.kestrova", "kestrova", configFor(baseDomain, config))
 {
     edition.writeDefaultData({});
-    edition.start(std::move(facts), services);
+    edition.start(facts, services);
 }
 
 void Session::signIn(const QString& name, const QString& password)

@@ -19,7 +19,7 @@ constexpr auto JONAS_PASSWORD = "Nordwind-42";
 struct Session
 {
     explicit Session(const QString& baseDomain, const QJsonObject& config = {},
-                     std::optional<DeviceFacts> facts = {}, DeviceServices services = {});
+                     const std::optional<DeviceFacts>& facts = {}, DeviceServices services = {});
 
     /// Makes `name` the active user, as an accepted login would.
     static void signIn(const QString& name, const QString& password);

@@ -30,7 +30,7 @@ QString key(const QString& presentation, int number)
     return QString("thumbs/%1_%2").arg(presentation).arg(number);
 }
 
-QStringList keys(const QString& presentation, QList<int> numbers)
+QStringList keys(const QString& presentation, const QList<int>& numbers)
 {
     QStringList made;
     for (const int number : numbers)

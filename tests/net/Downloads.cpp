@@ -27,11 +27,11 @@ QString text(const ProgressState& progress)
 
 } // namespace
 
-Downloads::Downloads(std::optional<DeviceFacts> facts, DeviceServices services)
+Downloads::Downloads(const std::optional<DeviceFacts>& facts, DeviceServices services)
     : edition("com.kestrova", "kestrova",
               {{"baseDomain", started(server).baseDomain()}, {"defaultLang", "en"}})
 {
-    edition.start(std::move(facts), services);
+    edition.start(facts, services);
     User::init({{"username", "anna.lind"}, {"password", "harbour-light"}});
     Cache::init("anna.lind");
 }

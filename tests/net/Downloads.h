@@ -13,7 +13,7 @@
 /// user's library, as a login gives them.
 struct Downloads
 {
-    explicit Downloads(std::optional<DeviceFacts> facts = {}, DeviceServices services = {});
+    explicit Downloads(const std::optional<DeviceFacts>& facts = {}, DeviceServices services = {});
     /// Closes the connections that the server would otherwise keep open until it is killed.
     ~Downloads();
 

@@ -3,6 +3,7 @@
 #include "platform/store/StoreWriter.h"
 #include "support/Test.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>

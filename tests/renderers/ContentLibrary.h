@@ -17,8 +17,8 @@ public:
     explicit ContentLibrary(const QString& device = "desktop", const QString& appId = "com.kestrova");
     ~ContentLibrary();
 
-    /// Builds the tree from `items` and stores them as the user's structure answer.
-    void build(const QVariantList& items);
+    /// Builds the tree from `contents` and stores them as the user's structure answer.
+    void build(const QVariantList& contents);
     /// A picture file under `key`: a real PNG of that size, or, with `broken`, bytes that are none.
     void addPicture(const QString& key, QSize size = {320, 240}, bool broken = false);
 

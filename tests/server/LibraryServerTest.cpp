@@ -617,8 +617,8 @@ TEST(LibraryServer, SpeaksTheAccountsLanguageToANewDeviceAndThenTheLanguageThatT
     LibraryServer server;
     ASSERT_TRUE(server.start());
     const QList<SampleAccount> accounts = sampleAccounts();
-    const SampleAccount anna = accounts[0];
-    const SampleAccount jonas = accounts[1];
+    const SampleAccount& anna = accounts[0];
+    const SampleAccount& jonas = accounts[1];
     const auto languageOf = [&](const SampleAccount& account, const QString& device, const QString& asked) {
         const QJsonObject answer =
             Http(server).login(account.username, account.password, {{"deviceId", device}, {"lang", asked}});

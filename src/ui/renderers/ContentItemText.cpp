@@ -190,7 +190,7 @@ qreal firstLineHeight(const Title& title, const QFont& font)
 
 QString fitted(const Title& title, const QFont& font, qreal width, qreal height, int lines)
 {
-    const QString whole = markup(title);
+    QString whole = markup(title);
     // The characters of the title and then of the subtitle, of which the first `kept` stay.
     const QList<qsizetype> titleEnds = characterEnds(title.text);
     const QList<qsizetype> subtitleEnds =
