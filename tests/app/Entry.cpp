@@ -11,7 +11,7 @@
 
 QString layOutApp(const QString& baseDomain)
 {
-    const QString folder = layOutEdition(baseDomain);
+    QString folder = layOutEdition(baseDomain);
     const QString config = folder + "/assets/kestrova/config.json";
     QJsonObject values = QJsonDocument::fromJson(readFile(config)).object();
     // The entry's tests begin at the login dialog; the introduction has tests of its own.

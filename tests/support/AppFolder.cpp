@@ -8,7 +8,7 @@
 
 QString layOutEdition(const QString& baseDomain, const QString& edition)
 {
-    const QString folder = scratchPath("app");
+    QString folder = scratchPath("app");
     const QString source = KESTROVA_APP_FOLDER;
     // The faces too, without which every text would be measured in a font of the system.
     for (const QString& part : {"assets/" + edition, QString("fonts")}) {
