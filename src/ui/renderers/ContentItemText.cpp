@@ -22,17 +22,24 @@
 
 namespace ContentItemText {
 
+namespace {
+
+/// The ends of the characters of `text` as the user sees them, so that a cut keeps a surrogate pair or a
+/// letter with its accents whole.
+QList<qsizetype> characterEnds(const QString& text)
+{
+    QList<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() > 0)
+        ends.append(finder.position());
+    return ends;
+}
+
+} // namespace
+
 QString cut(const QString& text, int maxLength)
 {
-    // The ends of the characters as the user sees them, so that a cut keeps a surrogate pair or a letter
-    // with its accents whole.
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    QList<qsizetype> ends;
-    while (finder.toNextBoundary() > 0) {
-        ends.append(finder.position());
-        if (ends.size() > maxLength)
-            break;
-    }
+    const QList<qsizetype> ends = characterEnds(text);
     if (ends.size() <= maxLength)
         return text;
     const int kept = std::max(0, maxLength - 3);
@@ -84,16 +91,6 @@ QString markup(const Title& title)
 }
 
 namespace {
-
-/// The ends of the characters of `text` as the user sees them.
-QList<qsizetype> characterEnds(const QString& text)
-{
-    QList<qsizetype> ends;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    while (finder.toNextBoundary() > 0)
-        ends.append(finder.position());
-    return ends;
-}
 
 /// The first `kept` characters of `text` and "...", without the spaces that the cut leaves at its end.
 QString shortened(const QString& text, const QList<qsizetype>& ends, qsizetype kept)
@@ -164,10 +161,7 @@ qsizetype guessKept(QTextDocument& document, int out, qsizetype titleCharacters,
     int end = out - block.position();
     while (end > line.textStart() && line.cursorToX(end) + dots > width)
         --end;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, block.text().left(end));
-    qsizetype characters = 0;
-    while (finder.toNextBoundary() > 0)
-        ++characters;
+    const qsizetype characters = characterEnds(block.text().left(end)).size();
     return characters <= titleCharacters ? characters : characters - 1;
 }
 
