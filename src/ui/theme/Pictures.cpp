@@ -12,8 +12,11 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -32,6 +35,20 @@ QString decodedSource(const QString& id)
     const QString encoded = id.section('/', 0, 0);
     return QString::fromUtf8(QByteArray::fromBase64(
         encoded.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+/// The threads that decode local pictures. Not the global pool: the raster paint engine splits its large
+/// fills and blends into tasks on the global pool and waits for them, so that a frame painted while the
+/// pool decodes a list's thumbnails would wait for their decoding.
+QThreadPool& decoders()
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+        return true;
+    }();
+    Q_UNUSED(sized);
+    return pool;
 }
 
 QImage decode(QIODevice& device, const QSize& requestedSize)
@@ -72,16 +89,19 @@ public:
         : _link(std::make_shared<Link>())
     {
         _link->response = this;
-        QThreadPool::globalInstance()->start([link = _link, path = std::move(path), requestedSize] {
-            QFile file(path);
+        decoders().start([link = _link, path = std::move(path), requestedSize] {
+            // A picture scrolled out of view before its turn is not decoded.
+            const bool cancelled = link->cancelled;
             QImage image;
-            if (file.open(QFile::ReadOnly))
+            if (QFile file(path); !cancelled && file.open(QFile::ReadOnly))
                 image = decode(file, requestedSize);
             const QMutexLocker lock(&link->mutex);
             if (link->response)
-                link->response->finish(std::move(image), path);
+                link->response->finish(std::move(image), path, cancelled);
         });
     }
+
+    void cancel() override { _link->cancelled = true; }
 
     ~LocalResponse() override
     {
@@ -96,6 +116,7 @@ private:
     {
         QMutex mutex;
         LocalResponse* response = nullptr;
+        std::atomic<bool> cancelled = false;
     };
 
     std::shared_ptr<Link> _link;
