@@ -28,8 +28,6 @@
 
 #include <QFontMetricsF>
 #include <QSignalSpy>
-#include <QTextBlock>
-#include <QTextDocument>
 
 using Style = ContentNavigator::Style;
 
@@ -56,11 +54,8 @@ QStringList titlesOf(const ContentList& contents)
 QStringList shownTitles(const QQuickItem* list)
 {
     QStringList titles;
-    for (const QQuickItem* tile : renderersOf(list)) {
-        QTextDocument text;
-        text.setHtml(itemNamed(tile, "titleTextField")->property("text").toString());
-        titles.append(text.firstBlock().text().section(QChar::LineSeparator, 0, 0));
-    }
+    for (const QQuickItem* tile : renderersOf(list))
+        titles.append(itemNamed(tile, "titleTextField")->property("text").toString());
     return titles;
 }
 

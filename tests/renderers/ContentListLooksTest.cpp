@@ -52,8 +52,10 @@ protected:
     /// The markers, the texts and the buttons of an item lie apart.
     static void expectApart(const AContentListRenderer* renderer, const char* layoutName)
     {
-        const char* parts[] = {"titleTextField", "subTitleTextField", "ellipsisButton",
-                               "favoriteButton", "attachmentMarker",  "hasPlaceholdersMarker"};
+        const char* parts[] = {"titleTextField",       "presentationSubtitleTextField",
+                               "subTitleTextField",    "ellipsisButton",
+                               "favoriteButton",       "attachmentMarker",
+                               "hasPlaceholdersMarker"};
         for (int i = 0; i < int(std::size(parts)); ++i) {
             for (int j = i + 1; j < int(std::size(parts)); ++j) {
                 const QRectF a = drawn(renderer, parts[i]);
@@ -91,6 +93,10 @@ TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTh
         contentItem("Wind farm maintenance handbook for the northern coastal sites, second edition",
                     {{"type", "pdf"}, {"img", "IMG_BROKEN"}, {"data", QVariantMap{{"date", 1803974400}}}}),
         contentItem("Missing picture", {{"type", "movie"}, {"img", "IMG_NOWHERE"}, {"favorite", 1}}),
+        // A short title above a subtitle that needs more lines than the narrower tiles have left.
+        contentItem("Breeze 3", {{"type", "presentation"},
+                                 {"data", QVariantMap{{"title", "Quiet wind power for homes and farms"},
+                                                      {"date", 1803974400}}}}),
     });
     ContentListModel model;
     model.setItems(*Content::withParentId("folder"));
@@ -126,12 +132,12 @@ TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTh
             if (tiles) {
                 // However little room the tile has, its picture gives way to a line of the title.
                 const QQuickItem* title = renderer->view()->findChild<QQuickItem*>("titleTextField");
-                EXPECT_FALSE(title->property("text").toString().isEmpty())
+                EXPECT_TRUE(title->isVisible() && title->property("lineCount").toInt() > 0)
                     << where().toStdString() << ' ' << layoutName << ' ' << renderer->index() << ": no title";
             }
             const QRectF box(0, 0, renderer->width(), renderer->height());
-            for (const char* name :
-                 {"titleTextField", "subTitleTextField", "favoriteButton", "ellipsisButton"}) {
+            for (const char* name : {"titleTextField", "presentationSubtitleTextField", "subTitleTextField",
+                                     "favoriteButton", "ellipsisButton"}) {
                 const QQuickItem* part = renderer->view()->findChild<QQuickItem*>(name);
                 ASSERT_TRUE(part) << name;
                 const bool emptyText =
@@ -144,14 +150,15 @@ TEST_P(ContentListLooks, TilesAndRowsKeepTheirTextsInsideWhateverThePictureAndTh
                 const QRectF rect = part->mapRectToItem(renderer, own);
                 EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect))
                     << where().toStdString() << ' ' << name << ' ' << renderer->index() << ' ' << layoutName;
-                if (tiles && part->objectName() == "titleTextField") {
-                    // A long title wraps, and stops before the date line.
+                const QByteArray partName(name);
+                if (tiles && (partName == "titleTextField" || partName == "presentationSubtitleTextField")) {
+                    // A long title and the subtitle beneath it wrap, and stop before the date line.
                     const QQuickItem* line = renderer->view()->findChild<QQuickItem*>("subTitleTextField");
                     if (!line->property("text").toString().isEmpty()) {
                         EXPECT_LE(part->y() + part->height(), line->y())
                             << where().toStdString() << ' ' << renderer->index();
                     }
-                    if (renderer->content()->id.startsWith("Wind"))
+                    if (renderer->content()->id.startsWith("Wind") && partName == "titleTextField")
                         expectWholeLines(part, layoutName);
                 }
                 if (part->property("contentWidth").isValid() && !part->clip()) {

@@ -11,22 +11,26 @@
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextDocument>
 
 namespace {
-
-QString plain(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText();
-}
 
 QQuickItem* element(AContentListRenderer* renderer, const char* name)
 {
     auto* found = renderer->view() ? renderer->view()->findChild<QQuickItem*>(name) : nullptr;
     EXPECT_TRUE(found) << name;
     return found;
+}
+
+/// The title that the item's view shows, and its subtitle on a line of its own where it shows one.
+QString shownTitle(AContentListRenderer* renderer)
+{
+    QStringList shown;
+    for (const char* name : {"titleTextField", "presentationSubtitleTextField"}) {
+        const QQuickItem* text = element(renderer, name);
+        if (text && text->isVisible())
+            shown.append(text->property("text").toString());
+    }
+    return shown.join('\n');
 }
 
 constexpr qint64 MARCH_2027 = 1803974400; // 2027-03-01, in seconds
@@ -89,12 +93,15 @@ TEST(ContentListRenderer, DrawsTitleSubtitleAndDateLineByTheContentsKind)
     };
     for (int row = 0; row < 8; ++row) {
         AContentListRenderer* renderer = shown[row];
-        EXPECT_EQ(plain(renderer->titleHtml()), expected[row].title) << row;
+        EXPECT_EQ(shownTitle(renderer), expected[row].title) << row;
         EXPECT_EQ(renderer->subTitle(), expected[row].dateLine) << row;
     }
     // Changed since it was saved: its title in red.
-    EXPECT_TRUE(shown[0]->titleHtml().contains("#ff0000"));
-    EXPECT_FALSE(shown[1]->titleHtml().contains("#ff0000"));
+    const QColor red(0xff0000);
+    EXPECT_EQ(element(shown[0], "titleTextField")->property("color").value<QColor>(), red);
+    EXPECT_NE(element(shown[1], "titleTextField")->property("color").value<QColor>(), red);
+    // Shown as typed.
+    EXPECT_EQ(element(shown[6], "titleTextField")->property("textFormat").toInt(), int(Qt::PlainText));
     // No title: no texts, but the toggle and the marker still show.
     EXPECT_TRUE(element(shown[7], "favoriteButton")->isVisible());
     EXPECT_TRUE(element(shown[7], "attachmentMarker")->isVisible());
@@ -115,12 +122,12 @@ TEST(ContentListRenderer, CutsTitlesAtTheLengthOfTilesAndOfRows)
     model.setItems(contentsOf({title41, title81}));
     const QMap<int, AContentListRenderer*> tiles =
         ContentLibrary::renderers(library.showList(model, true, {700, 400}));
-    EXPECT_EQ(plain(tiles[0]->titleHtml()), QString("t").repeated(37) + "...");
-    EXPECT_EQ(plain(tiles[1]->titleHtml()), QString("r").repeated(37) + "...");
+    EXPECT_EQ(tiles[0]->title(), QString("t").repeated(37) + "...");
+    EXPECT_EQ(tiles[1]->title(), QString("r").repeated(37) + "...");
     const QMap<int, AContentListRenderer*> rows =
         ContentLibrary::renderers(library.showList(model, false, {700, 400}));
-    EXPECT_EQ(plain(rows[0]->titleHtml()), title41);
-    EXPECT_EQ(plain(rows[1]->titleHtml()), QString("r").repeated(77) + "...");
+    EXPECT_EQ(rows[0]->title(), title41);
+    EXPECT_EQ(rows[1]->title(), QString("r").repeated(77) + "...");
     // A row measures its height when the list gives none.
     EXPECT_EQ(rows[0]->height(), dip(ContentRowListRenderer::IMAGE_WIDTH_LANDSCAPE));
 }

@@ -74,7 +74,6 @@ void AContentListRenderer::commitData()
     _fade.stop();
     _fadeDelay.stop();
     _title = {};
-    _titleHtml.clear();
     _subTitle.clear();
     _plainTitle.clear();
     _imageSource.clear();
@@ -112,7 +111,6 @@ void AContentListRenderer::commitData()
                 _title.subtitleSize = smallSize;
                 _title.subtitleColor = small ? small->color : 0;
             }
-            _titleHtml = ContentItemText::markup(_title);
 
             const auto [date, type] = ContentItemText::dateAndType(content);
             const bool dateAlone = model && model->isCustom && date;
@@ -182,33 +180,47 @@ void AContentListRenderer::onViewMade()
         takeNoTouches(background);
         setTouchTarget(background);
     }
-    for (const char* name : {"titleTextField", "subTitleTextField", "image", "imageBackground",
-                             "attachmentMarker", "hasPlaceholdersMarker"})
+    for (const char* name : {"titleTextField", "presentationSubtitleTextField", "subTitleTextField", "image",
+                             "imageBackground", "attachmentMarker", "hasPlaceholdersMarker"})
         if (auto* element = view()->findChild<QQuickItem*>(name))
             takeNoTouches(element);
 }
 
-QString AContentListRenderer::fittedTitle(qreal width, qreal height, const QFont& font) const
+ContentItemText::LineMetrics AContentListRenderer::metricsOf(const QFont& font)
 {
-    if (_titleHtml.isEmpty())
-        return {};
-    const int lines = isTile() ? MAX_TILE_TITLE_LINES : 0;
-    if (!_fitted || _fitted->markup != _titleHtml || _fitted->font != font || _fitted->width != width
-        || _fitted->height != height || _fitted->lines != lines) {
-        QString text = ContentItemText::fitted(_title, font, width, height, lines);
-        _fitted = Fitted{_titleHtml, font, width, height, lines, std::move(text)};
-    }
-    return _fitted->text;
+    static std::optional<std::pair<QFont, ContentItemText::LineMetrics>> last[2];
+    for (auto& kept : last)
+        if (kept && kept->first == font)
+            return kept->second;
+    // Two fonts take turns: the title's and the subtitle's.
+    std::swap(last[0], last[1]);
+    last[0] = {font, ContentItemText::lineMetrics(font)};
+    return last[0]->second;
 }
 
 qreal AContentListRenderer::titleLineHeight(const QFont& font) const
 {
-    if (_titleHtml.isEmpty())
+    return _title.text.isEmpty() ? 0 : metricsOf(font).height;
+}
+
+qreal AContentListRenderer::titleRoom(qreal height, const QFont& titleFont) const
+{
+    return isTile() ? std::min(height, MAX_TILE_TITLE_LINES * metricsOf(titleFont).ascent) : height;
+}
+
+int AContentListRenderer::titleLines(qreal height, const QFont& titleFont) const
+{
+    if (_title.text.isEmpty())
         return 0;
-    // The same for every title of its size, which items seldom change.
-    if (!_lineHeight || _lineHeight->size != _title.size || _lineHeight->font != font)
-        _lineHeight = LineHeight{_title.size, font, ContentItemText::firstLineHeight(_title, font)};
-    return _lineHeight->height;
+    return ContentItemText::linesWithin(titleRoom(height, titleFont), metricsOf(titleFont).height);
+}
+
+int AContentListRenderer::presentationSubtitleLines(qreal height, qreal titleHeight, const QFont& titleFont,
+                                                    const QFont& font) const
+{
+    if (!_title.subtitle || _title.subtitle->isEmpty())
+        return 0;
+    return ContentItemText::linesWithin(titleRoom(height, titleFont) - titleHeight, metricsOf(font).height);
 }
 
 bool AContentListRenderer::markersFitBeside(qreal dateLineEnd, qreal width, qreal toggleStart) const

@@ -27,10 +27,16 @@ class AContentListRenderer : public AContentRenderer
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Abstract class")
-    /// Marked up for a rich text renderer.
-    Q_PROPERTY(QString titleHtml READ titleHtml NOTIFY drawn)
-    /// The date and type line, plain, in its own size and colour: a plain text renderer lays it out far
-    /// quicker than a rich one, and a list makes many of them as it scrolls.
+    /// The texts, plain, each in its own size and colour: a plain text renderer lays them out far quicker
+    /// than a rich one, and a list makes many of them as it scrolls. The title, cut to its length:
+    Q_PROPERTY(QString title READ title NOTIFY drawn)
+    Q_PROPERTY(qreal titleSize READ titleSize NOTIFY drawn)
+    Q_PROPERTY(QColor titleColor READ titleColor NOTIFY drawn)
+    /// A presentation's own title beneath it, cut to its length; empty for other contents.
+    Q_PROPERTY(QString presentationSubtitle READ presentationSubtitle NOTIFY drawn)
+    Q_PROPERTY(qreal presentationSubtitleSize READ presentationSubtitleSize NOTIFY drawn)
+    Q_PROPERTY(QColor presentationSubtitleColor READ presentationSubtitleColor NOTIFY drawn)
+    /// The date and type line.
     Q_PROPERTY(QString subTitle READ subTitle NOTIFY drawn)
     Q_PROPERTY(qreal subTitleSize READ subTitleSize NOTIFY drawn)
     Q_PROPERTY(QColor subTitleColor READ subTitleColor NOTIFY drawn)
@@ -70,7 +76,12 @@ public:
     /// The content's payload when it is a presentation.
     const PresentationModel* presentation() const;
 
-    const QString& titleHtml() const { return _titleHtml; }
+    const QString& title() const { return _title.text; }
+    qreal titleSize() const { return _title.size; }
+    QColor titleColor() const { return QColor::fromRgb(_title.color); }
+    QString presentationSubtitle() const { return _title.subtitle.value_or(QString()); }
+    qreal presentationSubtitleSize() const { return _title.subtitleSize; }
+    QColor presentationSubtitleColor() const { return QColor::fromRgb(_title.subtitleColor); }
     const QString& subTitle() const { return _subTitle; }
     qreal subTitleSize() const { return _subTitleSize; }
     const QColor& subTitleColor() const { return _subTitleColor; }
@@ -92,12 +103,16 @@ public:
     bool showAttachmentMarker() const { return _showAttachmentMarker; }
     bool showMissingReplacementsMarker() const { return _showMissingReplacementsMarker; }
 
-    /// The title's markup for a text renderer `width` wide in `font` whose room ends `height` below its top:
-    /// the whole title, or where it needs more lines than the room holds (a tile's four at most), its whole
-    /// lines that fit, ending in "...".
-    Q_INVOKABLE QString fittedTitle(qreal width, qreal height, const QFont& font) const;
     /// How high a line of the title is in `font`, which a tile keeps room for beside its picture.
     Q_INVOKABLE qreal titleLineHeight(const QFont& font) const;
+    /// How many lines of the title in `titleFont` fit in a room `height` high: where it needs more, it ends
+    /// in an ellipsis after the last of them. A tile's title takes no more room than four times the
+    /// distance from its top to its first baseline.
+    Q_INVOKABLE int titleLines(qreal height, const QFont& titleFont) const;
+    /// How many lines of the presentation's subtitle in `font` fit below the title, which takes
+    /// `titleHeight` of that room.
+    Q_INVOKABLE int presentationSubtitleLines(qreal height, qreal titleHeight, const QFont& titleFont,
+                                              const QFont& font) const;
     /// Whether markers `width` wide fit after the date line that ends at `dateLineEnd`, a padding from it,
     /// before the favourite toggle's icon at `toggleStart`. A row always has room for them there.
     Q_INVOKABLE bool markersFitBeside(qreal dateLineEnd, qreal width, qreal toggleStart) const;
@@ -132,6 +147,11 @@ protected:
 
 private:
     void closeEllipsisCallout();
+    /// The room that the title and the subtitle may take together, in a text item `height` high whose
+    /// title is in `titleFont`.
+    qreal titleRoom(qreal height, const QFont& titleFont) const;
+    /// The metrics of a line in `font`: the same for every item of a list, whose fonts seldom change.
+    static ContentItemText::LineMetrics metricsOf(const QFont& font);
 
     int _maxTitleLength;
     int _maxSubTitleLength;
@@ -140,26 +160,6 @@ private:
     bool _showMissingReplacementsMarker = false;
 
     ContentItemText::Title _title;
-    QString _titleHtml;
-    /// The last title fitted and what it was fitted to: an item draws anew on every change of its content,
-    /// and its title text asks again each time with the same room.
-    struct Fitted
-    {
-        QString markup;
-        QFont font;
-        qreal width = 0;
-        qreal height = 0;
-        int lines = 0;
-        QString text;
-    };
-    mutable std::optional<Fitted> _fitted;
-    struct LineHeight
-    {
-        double size = 0;
-        QFont font;
-        qreal height = 0;
-    };
-    mutable std::optional<LineHeight> _lineHeight;
     QString _subTitle;
     qreal _subTitleSize = 0;
     QColor _subTitleColor;

@@ -10,18 +10,12 @@ class Content;
 class LocaleFormat;
 class QFont;
 
-struct TextFormat;
-
-/// The texts of a content list item, as markup for its text renderers. Titles are cut to a length first,
-/// counted in characters as the user sees them, and escaped after, so that a title such as "R&D <2027>"
-/// shows as typed and a cut never leaves half a character or half an entity.
+/// The texts of a content list item. Titles are cut to a length counted in characters as the user sees
+/// them, so that a cut never leaves half a character.
 namespace ContentItemText {
 
 /// `text` when it has at most `maxLength` characters; else its first `maxLength` − 3 followed by "...".
 QString cut(const QString& text, int maxLength);
-
-/// `text` escaped in a font tag of that size and colour ("#" and lower-case hexadecimal digits).
-QString font(const QString& text, double size, quint32 color);
 
 /// Dates in the app's language, as the rest of its texts.
 const LocaleFormat& dates();
@@ -45,17 +39,17 @@ struct Title
     quint32 subtitleColor = 0;
 };
 
-/// The markup of `title` for a rich text renderer.
-QString markup(const Title& title);
+/// A line of plain text in a font as a text item lays it out: its height, and how far below its top its
+/// baseline lies.
+struct LineMetrics
+{
+    qreal height = 0;
+    qreal ascent = 0;
+};
 
-/// How far below its top the first line of `title` ends, laid out in `font` as a text renderer lays it out.
-qreal firstLineHeight(const Title& title, const QFont& font);
+LineMetrics lineMetrics(const QFont& font);
 
-/// The markup of `title` where all its lines, laid out `width` wide in `font` as a text renderer lays them
-/// out, end within `height`, and within `lines` times the distance from the top to the first baseline when
-/// `lines` is above 0. Else as much of it as ends within them in whole lines, the last of them ending in
-/// "...", so that a title that does not fit never stops in the middle of a line or without a sign. Where not
-/// even one line fits: nothing.
-QString fitted(const Title& title, const QFont& font, qreal width, qreal height, int lines = 0);
+/// How many lines `lineHeight` high end within `room`, where a line may overhang it by half a pixel.
+int linesWithin(qreal room, qreal lineHeight);
 
 } // namespace ContentItemText

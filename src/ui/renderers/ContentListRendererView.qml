@@ -3,8 +3,9 @@ import Kestrova.Kit
 import Kestrova.Theme
 import Kestrova.Renderers
 
-// A content list item, placed as a tile or as a row: the background button, the picture on its own
-// background, the title and the date line, the ellipsis button, the favourite toggle and the two markers.
+// A content list item, placed as a tile or as a row: the background, the picture on its own background, the
+// title with a presentation's subtitle beneath it, the date line, the ellipsis button, the favourite toggle
+// and the two markers.
 Item {
     id: view
 
@@ -20,7 +21,11 @@ Item {
     readonly property real textsHeight: 3 * pad + titleLineHeight + subTitleTextField.height
                                         + (markersAbove ? pad / 2 + Math.max(attachmentMarker.height,
                                                                              placeholdersMarker.height) : 0)
-    readonly property real titleLineHeight: control.titleHtml === "" ? 0 : control.titleLineHeight(titleTextField.font)
+    readonly property real titleLineHeight: control.titleLineHeight(titleTextField.font)
+    // The title and the subtitle beneath it, as far as they show.
+    readonly property real titleBlockHeight: (titleTextField.visible ? titleTextField.height : 0)
+                                             + (presentationSubtitleTextField.visible
+                                                ? presentationSubtitleTextField.height : 0)
     // A row's markers stand beside its date line, centred on it.
     readonly property real markerY: subTitleTextField.y + subTitleTextField.height / 2
     // A tile's markers follow its date line where they fit before the favourite toggle, else stand above it.
@@ -33,13 +38,15 @@ Item {
 
     anchors.fill: parent
     // What a row's texts need, where a narrow row wraps a long title onto several lines.
-    implicitHeight: tile ? 0 : titleTextField.height + subTitleTextField.height + 3 * pad
+    implicitHeight: tile ? 0 : titleBlockHeight + subTitleTextField.height + 3 * pad
 
-    ToggleButton {
+    // The renderer takes the item's touches; its skin shows it hovered or selected.
+    Skin {
         objectName: "button"
         anchors.fill: parent
-        styleName: "contentListButton"
-        checkable: false
+        Styled.kind: "ToggleButton"
+        Styled.styleName: "contentListButton"
+        look: Styled.look
         checked: view.control.down
     }
 
@@ -68,7 +75,7 @@ Item {
         objectName: "titleTextField"
         x: view.tile ? view.pad : view.imageArea + view.control.textIndent
         y: view.tile ? view.imageArea + view.pad
-                     : (view.height - (height + view.pad + subTitleTextField.height)) / 2
+                     : (view.height - (view.titleBlockHeight + view.pad + subTitleTextField.height)) / 2
         // A row's title keeps clear of its buttons where the row is narrow, beside a share panel.
         width: Math.max(0, view.tile ? view.width - 3 * view.pad - ellipsisButton.width
                                      : Math.min(0.5 * view.width, (ellipsisButton.visible ? ellipsisButton.x
@@ -77,17 +84,44 @@ Item {
         readonly property real room: view.tile ? (view.markersAbove ? attachmentMarker.y : subTitleTextField.y)
                                                  - view.pad - y
                                                : view.height - 3 * view.pad - subTitleTextField.height
-        clip: view.tile
-        textFormat: Text.RichText
-        wrapMode: Text.Wrap
-        text: view.control.titleHtml === "" ? "" : view.control.fittedTitle(width, room, font)
+        readonly property int lines: view.control.titleLines(room, font)
+        visible: lines > 0
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        elide: Text.ElideRight
+        maximumLineCount: Math.max(1, lines)
+        font.pixelSize: view.control.titleSize
+        color: view.control.titleColor
+        text: view.control.title
+    }
+
+    Text {
+        id: presentationSubtitleTextField
+        objectName: "presentationSubtitleTextField"
+        x: titleTextField.x
+        y: titleTextField.y + titleTextField.height
+        width: titleTextField.width
+        // Beneath a whole title, in the room that it leaves.
+        readonly property int lines: titleTextField.visible && !titleTextField.truncated
+                                     ? view.control.presentationSubtitleLines(titleTextField.room,
+                                                                              titleTextField.height,
+                                                                              titleTextField.font, font)
+                                     : 0
+        visible: lines > 0
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        elide: Text.ElideRight
+        maximumLineCount: Math.max(1, lines)
+        font.pixelSize: view.control.presentationSubtitleSize
+        color: view.control.presentationSubtitleColor
+        text: view.control.presentationSubtitle
     }
 
     Text {
         id: subTitleTextField
         objectName: "subTitleTextField"
         x: titleTextField.x
-        y: view.tile ? view.height - height - view.pad : titleTextField.y + titleTextField.height + view.pad
+        y: view.tile ? view.height - height - view.pad : titleTextField.y + view.titleBlockHeight + view.pad
         // A tile's date line ends a padding before the favourite toggle's icon, which shares its foot; in
         // the narrowest tiles it wraps there and rises into the title's room.
         width: view.tile ? Math.max(0, Math.min(implicitWidth, favoriteButton.x + favoriteButton.leftPadding
