@@ -14,6 +14,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/store/Preferences.h"
 #include "ui/kit/EngineNetwork.h"
+#include "ui/kit/ViewItem.h"
 #include "ui/popups/PdfClient.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
@@ -26,6 +27,7 @@
 #include <QQuickItem>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -161,6 +163,13 @@ void Main::startStage()
     _stage->setParentItem(_window->contentItem());
     component.completeCreate();
     _window->show();
+    // The first dialog's views load on the engine's loading thread, with the modules that they import,
+    // while the fonts load and the theme's atlas decodes.
+    for (const auto& [module, file] : {std::pair{"Kestrova.Dialogs", "DialogFrame.qml"},
+                                       {"Kestrova.Shell", "LoginDialogView.qml"},
+                                       {"Kestrova.Shell", "WelcomeDialogView.qml"}})
+        new QQmlComponent(_engine.get(), ViewItem::moduleFile(module, file), QQmlComponent::Asynchronous,
+                          _engine.get());
 }
 
 void Main::onResize()
