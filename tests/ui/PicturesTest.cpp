@@ -35,8 +35,10 @@ TEST(Pictures, DecodesALocalPictureAtTheSizeAskedForAndStillFinishesThoseCancell
     };
     const Asked wanted = ask();
     // More than the decoding threads take at once, each given up as soon as it was asked for.
+    constexpr int GIVEN_UP = 24;
     std::vector<Asked> givenUp;
-    for (int i = 0; i < 24; ++i)
+    givenUp.reserve(GIVEN_UP);
+    for (int i = 0; i < GIVEN_UP; ++i)
         givenUp.push_back(ask());
     for (const Asked& asked : givenUp)
         asked.response->cancel();
