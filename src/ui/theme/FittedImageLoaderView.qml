@@ -8,7 +8,8 @@ Item {
     required property FittedImageLoader control
 
     anchors.fill: parent
-    clip: true
+    // A fitted picture lies inside the view; only a covering one reaches past its edges.
+    clip: control.seamless
 
     // Where the loader placed it, in a box of the picture's own shape; the view cuts what reaches past
     // its edges. The fill mode only lets the picture load at the size that covers or fits the view.
