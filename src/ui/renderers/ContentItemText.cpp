@@ -15,24 +15,17 @@
 
 namespace ContentItemText {
 
-namespace {
-
-/// The ends of the characters of `text` as the user sees them, so that a cut keeps a surrogate pair or a
-/// letter with its accents whole.
-QList<qsizetype> characterEnds(const QString& text)
-{
-    QList<qsizetype> ends;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    while (finder.toNextBoundary() > 0)
-        ends.append(finder.position());
-    return ends;
-}
-
-} // namespace
-
 QString cut(const QString& text, int maxLength)
 {
-    const QList<qsizetype> ends = characterEnds(text);
+    // The ends of the characters as the user sees them, so that a cut keeps a surrogate pair or a letter
+    // with its accents whole.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    QList<qsizetype> ends;
+    while (finder.toNextBoundary() > 0) {
+        ends.append(finder.position());
+        if (ends.size() > maxLength)
+            break;
+    }
     if (ends.size() <= maxLength)
         return text;
     const int kept = std::max(0, maxLength - 3);

@@ -42,12 +42,11 @@ QString decodedSource(const QString& id)
 /// pool decodes a list's thumbnails would wait for their decoding.
 QThreadPool& decoders()
 {
-    static QThreadPool pool;
-    static const bool sized = [] {
-        pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
-        return true;
-    }();
-    Q_UNUSED(sized);
+    struct Decoders : QThreadPool
+    {
+        Decoders() { setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2)); }
+    };
+    static Decoders pool;
     return pool;
 }
 
