@@ -14,6 +14,8 @@
 #include "ui/screens/base/ShellRoot.h"
 #include "ui/theme/Theme.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr auto IMAGE_BACKGROUND_COLOR = "sub_menu_background";
@@ -188,14 +190,11 @@ void AContentListRenderer::onViewMade()
 
 ContentItemText::LineMetrics AContentListRenderer::metricsOf(const QFont& font)
 {
-    static std::optional<std::pair<QFont, ContentItemText::LineMetrics>> last[2];
-    for (auto& kept : last)
-        if (kept && kept->first == font)
-            return kept->second;
-    // Two fonts take turns: the title's and the subtitle's.
-    std::swap(last[0], last[1]);
-    last[0] = {font, ContentItemText::lineMetrics(font)};
-    return last[0]->second;
+    static QHash<QFont, ContentItemText::LineMetrics> known;
+    auto found = known.constFind(font);
+    if (found == known.cend())
+        found = known.insert(font, ContentItemText::lineMetrics(font));
+    return *found;
 }
 
 qreal AContentListRenderer::titleLineHeight(const QFont& font) const
@@ -215,10 +214,11 @@ int AContentListRenderer::titleLines(qreal height, const QFont& titleFont) const
     return ContentItemText::linesWithin(titleRoom(height, titleFont), metricsOf(titleFont).height);
 }
 
-int AContentListRenderer::presentationSubtitleLines(qreal height, qreal titleHeight, const QFont& titleFont,
-                                                    const QFont& font) const
+int AContentListRenderer::presentationSubtitleLines(qreal height, qreal titleHeight, bool titleCut,
+                                                    const QFont& titleFont, const QFont& font) const
 {
-    if (!_title.subtitle || _title.subtitle->isEmpty())
+    // Only beneath a whole title.
+    if (!_title.subtitle || _title.subtitle->isEmpty() || titleCut || titleLines(height, titleFont) == 0)
         return 0;
     return ContentItemText::linesWithin(titleRoom(height, titleFont) - titleHeight, metricsOf(font).height);
 }

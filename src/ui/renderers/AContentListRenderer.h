@@ -9,8 +9,6 @@
 #include <QFont>
 #include <QPointer>
 
-#include <optional>
-
 class ContentListModel;
 class EllipsisCalloutContent;
 
@@ -110,9 +108,10 @@ public:
     /// distance from its top to its first baseline.
     Q_INVOKABLE int titleLines(qreal height, const QFont& titleFont) const;
     /// How many lines of the presentation's subtitle in `font` fit below the title, which takes
-    /// `titleHeight` of that room.
-    Q_INVOKABLE int presentationSubtitleLines(qreal height, qreal titleHeight, const QFont& titleFont,
-                                              const QFont& font) const;
+    /// `titleHeight` of that room: none beneath a title that shows no line or that its room cut
+    /// (`titleCut`).
+    Q_INVOKABLE int presentationSubtitleLines(qreal height, qreal titleHeight, bool titleCut,
+                                              const QFont& titleFont, const QFont& font) const;
     /// Whether markers `width` wide fit after the date line that ends at `dateLineEnd`, a padding from it,
     /// before the favourite toggle's icon at `toggleStart`. A row always has room for them there.
     Q_INVOKABLE bool markersFitBeside(qreal dateLineEnd, qreal width, qreal toggleStart) const;

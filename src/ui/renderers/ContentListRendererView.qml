@@ -102,11 +102,10 @@ Item {
         y: titleTextField.y + titleTextField.height
         width: titleTextField.width
         // Beneath a whole title, in the room that it leaves.
-        readonly property int lines: titleTextField.visible && !titleTextField.truncated
-                                     ? view.control.presentationSubtitleLines(titleTextField.room,
-                                                                              titleTextField.height,
-                                                                              titleTextField.font, font)
-                                     : 0
+        readonly property int lines: view.control.presentationSubtitleLines(titleTextField.room,
+                                                                            titleTextField.height,
+                                                                            titleTextField.truncated,
+                                                                            titleTextField.font, font)
         visible: lines > 0
         textFormat: Text.PlainText
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
