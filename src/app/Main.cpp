@@ -14,10 +14,10 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/store/Preferences.h"
 #include "ui/kit/EngineNetwork.h"
-#include "ui/kit/ViewItem.h"
 #include "ui/popups/PdfClient.h"
 #include "ui/shell/KRV.h"
 #include "ui/shell/LoginDialog.h"
+#include "ui/shell/WelcomeDialog.h"
 #include "ui/theme/ATheme.h"
 #include "ui/theme/Pictures.h"
 #include "ui/theme/ThemeImages.h"
@@ -27,7 +27,6 @@
 #include <QQuickItem>
 
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -165,11 +164,8 @@ void Main::startStage()
     _window->show();
     // The first dialog's views load on the engine's loading thread, with the modules that they import,
     // while the fonts load and the theme's atlas decodes.
-    for (const auto& [module, file] : {std::pair{"Kestrova.Dialogs", "DialogFrame.qml"},
-                                       {"Kestrova.Shell", "LoginDialogView.qml"},
-                                       {"Kestrova.Shell", "WelcomeDialogView.qml"}})
-        new QQmlComponent(_engine.get(), ViewItem::moduleFile(module, file), QQmlComponent::Asynchronous,
-                          _engine.get());
+    for (const QUrl& view : {ADialog::frameFile(), LoginDialog::contentFile(), WelcomeDialog::contentFile()})
+        new QQmlComponent(_engine.get(), view, QQmlComponent::Asynchronous, _engine.get());
 }
 
 void Main::onResize()

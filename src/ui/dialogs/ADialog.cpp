@@ -69,8 +69,13 @@ constexpr qreal HOLDING_Z = 1e6;
 
 } // namespace
 
+QUrl ADialog::frameFile()
+{
+    return moduleFile("Kestrova.Dialogs", "DialogFrame.qml");
+}
+
 ADialog::ADialog(QUrl contentView, QQuickItem* parent)
-    : AutoSizingControl(KIND, moduleFile("Kestrova.Dialogs", "DialogFrame.qml"), parent)
+    : AutoSizingControl(KIND, frameFile(), parent)
     , _contentView(std::move(contentView))
 {
     focused() = this;

@@ -58,6 +58,9 @@ public:
     /// Dialogs hear the Back key before every screen and callout.
     static constexpr int BACK_KEY_PRIORITY = KeyPriorities::DIALOG;
     static constexpr Clock::Duration CONTENT_FADE = std::chrono::milliseconds(750);
+
+    /// The QML file of the frame that every dialog shows its content in.
+    static QUrl frameFile();
     static constexpr Clock::Duration BACKDROP_FADE = std::chrono::milliseconds(500);
     /// After the last dialog closed, open callouts close again on touches outside them.
     static constexpr Clock::Duration CALLOUT_RELEASE = std::chrono::milliseconds(100);

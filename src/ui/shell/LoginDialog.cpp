@@ -35,8 +35,13 @@ bool flagOf(const QVariantMap& record, const QString& key)
 
 } // namespace
 
+QUrl LoginDialog::contentFile()
+{
+    return moduleFile("Kestrova.Shell", "LoginDialogView.qml");
+}
+
 LoginDialog::LoginDialog(QQuickItem* parent)
-    : ADialog(moduleFile("Kestrova.Shell", "LoginDialogView.qml"), parent)
+    : ADialog(contentFile(), parent)
     , _autoLoginChecked(Environment::config().defaultAutoLogin)
 {
     setIcon(ICON_LOGIN);

@@ -42,6 +42,9 @@ public:
     explicit LoginDialog(QQuickItem* parent = nullptr);
     ~LoginDialog() override;
 
+    /// The QML file of the dialog's content.
+    static QUrl contentFile();
+
     /// Shows the dialog, then signs the active stored user in where that user logs in by itself.
     void showLoginDialog();
     /// Shows the dialog and signs in with these credentials, as if typed.

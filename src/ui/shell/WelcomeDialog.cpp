@@ -20,8 +20,13 @@ QUrl tintedIcon(const QString& texture, const QString& colour)
 
 } // namespace
 
+QUrl WelcomeDialog::contentFile()
+{
+    return moduleFile("Kestrova.Shell", "WelcomeDialogView.qml");
+}
+
 WelcomeDialog::WelcomeDialog()
-    : ADialog(moduleFile("Kestrova.Shell", "WelcomeDialogView.qml"))
+    : ADialog(contentFile())
 {
     setIcon({});
     setAlignForKeyboard(false);

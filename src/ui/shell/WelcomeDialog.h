@@ -29,6 +29,9 @@ public:
 
     WelcomeDialog();
 
+    /// The QML file of the dialog's content.
+    static QUrl contentFile();
+
     int pageCount() const { return PAGE_COUNT; }
     int currentPage() const { return _currentPage; }
     /// Desktops step through the pages with buttons too.
