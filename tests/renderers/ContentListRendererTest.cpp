@@ -167,6 +167,37 @@ TEST(ContentListRenderer, ShowsTheCachedPictureAtTheSizeShownAndNothingForAMissi
     }
 }
 
+TEST(ContentListRenderer, AnItemGivenAnotherContentShowsItsTextsWhateverTheLastOneShowed)
+{
+    ContentLibrary library;
+    library.build({
+        contentItem("untitled", {{"type", "pdf"}, {"title", QVariant()}}),
+        contentItem("manual", {{"type", "pdf"}}),
+        contentItem("deck", {{"type", "presentation"}, {"data", QVariantMap{{"title", "Customer visit"}}}}),
+    });
+    for (const bool tile : {true, false}) {
+        std::unique_ptr<AContentListRenderer> renderer;
+        if (tile)
+            renderer = std::make_unique<ContentGridListRenderer>();
+        else
+            renderer = std::make_unique<ContentRowListRenderer>();
+        renderer->setParentItem(library.app.scene().root());
+        renderer->setSize({dip(440), dip(440)});
+        // The texts that the item shows after each content, in turn.
+        const struct
+        {
+            const char* id;
+            QString shown;
+        } turns[] = {{"untitled", ""},     {"manual", "manual"}, {"deck", "deck\nCustomer visit"},
+                     {"manual", "manual"}, {"untitled", ""},     {"deck", "deck\nCustomer visit"}};
+        for (const auto& turn : turns) {
+            renderer->setItem(QVariant::fromValue(Content::withId(turn.id)));
+            library.app.settle();
+            EXPECT_EQ(shownTitle(renderer.get()), turn.shown) << (tile ? "tile " : "row ") << turn.id;
+        }
+    }
+}
+
 TEST(ContentListRenderer, HoldsPicturesBackUntilItsListAllowsThem)
 {
     ContentLibrary library;

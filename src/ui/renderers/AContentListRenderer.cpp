@@ -197,9 +197,9 @@ ContentItemText::LineMetrics AContentListRenderer::metricsOf(const QFont& font)
     return *found;
 }
 
-qreal AContentListRenderer::titleLineHeight(const QFont& font) const
+qreal AContentListRenderer::titleLineHeight(const QString& title, const QFont& font)
 {
-    return _title.text.isEmpty() ? 0 : metricsOf(font).height;
+    return title.isEmpty() ? 0 : metricsOf(font).height;
 }
 
 qreal AContentListRenderer::titleRoom(qreal height, const QFont& titleFont) const
@@ -207,18 +207,19 @@ qreal AContentListRenderer::titleRoom(qreal height, const QFont& titleFont) cons
     return isTile() ? std::min(height, MAX_TILE_TITLE_LINES * metricsOf(titleFont).ascent) : height;
 }
 
-int AContentListRenderer::titleLines(qreal height, const QFont& titleFont) const
+int AContentListRenderer::titleLines(const QString& title, qreal height, const QFont& titleFont) const
 {
-    if (_title.text.isEmpty())
+    if (title.isEmpty())
         return 0;
     return ContentItemText::linesWithin(titleRoom(height, titleFont), metricsOf(titleFont).height);
 }
 
-int AContentListRenderer::presentationSubtitleLines(qreal height, qreal titleHeight, bool titleCut,
-                                                    const QFont& titleFont, const QFont& font) const
+int AContentListRenderer::presentationSubtitleLines(const QString& subtitle, qreal height, int titleLines,
+                                                    qreal titleHeight, bool titleCut, const QFont& titleFont,
+                                                    const QFont& font) const
 {
     // Only beneath a whole title.
-    if (!_title.subtitle || _title.subtitle->isEmpty() || titleCut || titleLines(height, titleFont) == 0)
+    if (subtitle.isEmpty() || titleLines == 0 || titleCut)
         return 0;
     return ContentItemText::linesWithin(titleRoom(height, titleFont) - titleHeight, metricsOf(font).height);
 }

@@ -101,17 +101,21 @@ public:
     bool showAttachmentMarker() const { return _showAttachmentMarker; }
     bool showMissingReplacementsMarker() const { return _showMissingReplacementsMarker; }
 
-    /// How high a line of the title is in `font`, which a tile keeps room for beside its picture.
-    Q_INVOKABLE qreal titleLineHeight(const QFont& font) const;
-    /// How many lines of the title in `titleFont` fit in a room `height` high: where it needs more, it ends
-    /// in an ellipsis after the last of them. A tile's title takes no more room than four times the
-    /// distance from its top to its first baseline.
-    Q_INVOKABLE int titleLines(qreal height, const QFont& titleFont) const;
-    /// How many lines of the presentation's subtitle in `font` fit below the title, which takes
-    /// `titleHeight` of that room: none beneath a title that shows no line or that its room cut
-    /// (`titleCut`).
-    Q_INVOKABLE int presentationSubtitleLines(qreal height, qreal titleHeight, bool titleCut,
-                                              const QFont& titleFont, const QFont& font) const;
+    // The view's texts ask the next three with the texts that they show, so that each asks again when its
+    // text changes.
+    /// How high a line of `title` is in `font`, which a tile keeps room for beside its picture; 0 for no
+    /// title.
+    Q_INVOKABLE static qreal titleLineHeight(const QString& title, const QFont& font);
+    /// How many lines of `title` in `titleFont` fit in a room `height` high: where it needs more, it ends in
+    /// an ellipsis after the last of them. A tile's title takes no more room than four times the distance
+    /// from its top to its first baseline.
+    Q_INVOKABLE int titleLines(const QString& title, qreal height, const QFont& titleFont) const;
+    /// How many lines of the presentation's `subtitle` in `font` fit below the title, which shows
+    /// `titleLines` lines `titleHeight` high in that room: none beneath a title that shows no line or that
+    /// its room cut (`titleCut`).
+    Q_INVOKABLE int presentationSubtitleLines(const QString& subtitle, qreal height, int titleLines,
+                                              qreal titleHeight, bool titleCut, const QFont& titleFont,
+                                              const QFont& font) const;
     /// Whether markers `width` wide fit after the date line that ends at `dateLineEnd`, a padding from it,
     /// before the favourite toggle's icon at `toggleStart`. A row always has room for them there.
     Q_INVOKABLE bool markersFitBeside(qreal dateLineEnd, qreal width, qreal toggleStart) const;

@@ -21,7 +21,7 @@ Item {
     readonly property real textsHeight: 3 * pad + titleLineHeight + subTitleTextField.height
                                         + (markersAbove ? pad / 2 + Math.max(attachmentMarker.height,
                                                                              placeholdersMarker.height) : 0)
-    readonly property real titleLineHeight: control.titleLineHeight(titleTextField.font)
+    readonly property real titleLineHeight: control.titleLineHeight(control.title, titleTextField.font)
     // The title and the subtitle beneath it, as far as they show.
     readonly property real titleBlockHeight: (titleTextField.visible ? titleTextField.height : 0)
                                              + (presentationSubtitleTextField.visible
@@ -84,7 +84,7 @@ Item {
         readonly property real room: view.tile ? (view.markersAbove ? attachmentMarker.y : subTitleTextField.y)
                                                  - view.pad - y
                                                : view.height - 3 * view.pad - subTitleTextField.height
-        readonly property int lines: view.control.titleLines(room, font)
+        readonly property int lines: view.control.titleLines(text, room, font)
         visible: lines > 0
         textFormat: Text.PlainText
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
@@ -102,7 +102,8 @@ Item {
         y: titleTextField.y + titleTextField.height
         width: titleTextField.width
         // Beneath a whole title, in the room that it leaves.
-        readonly property int lines: view.control.presentationSubtitleLines(titleTextField.room,
+        readonly property int lines: view.control.presentationSubtitleLines(text, titleTextField.room,
+                                                                            titleTextField.lines,
                                                                             titleTextField.height,
                                                                             titleTextField.truncated,
                                                                             titleTextField.font, font)
