@@ -41,12 +41,26 @@ protected:
         if (part->property("contentWidth").isValid())
             own.setSize(
                 {part->property("contentWidth").toDouble(), part->property("contentHeight").toDouble()});
-        else if (auto* content = part->property("contentItem").value<QQuickItem*>())
-            // A button's icon, where its content places it.
-            for (const QQuickItem* icon : content->findChildren<QQuickItem*>())
-                if (icon->isVisible() && icon->property("paintedWidth").isValid())
-                    return icon->mapRectToItem(renderer, QRectF(0, 0, icon->width(), icon->height()));
+        else if (const auto* icon = part->property("contentItem").value<QQuickItem*>())
+            // A button's icon, where its picture lies in its content.
+            return icon->mapRectToItem(renderer, paintedIn(icon));
         return part->mapRectToItem(renderer, own);
+    }
+
+    /// Where an image item that does not scale its picture draws it.
+    static QRectF paintedIn(const QQuickItem* image)
+    {
+        const QSizeF painted(image->property("paintedWidth").toDouble(),
+                             image->property("paintedHeight").toDouble());
+        const int horizontal = image->property("horizontalAlignment").toInt();
+        const int vertical = image->property("verticalAlignment").toInt();
+        const double x = horizontal & Qt::AlignRight     ? image->width() - painted.width()
+                         : horizontal & Qt::AlignHCenter ? (image->width() - painted.width()) / 2
+                                                         : 0;
+        const double y = vertical & Qt::AlignBottom    ? image->height() - painted.height()
+                         : vertical & Qt::AlignVCenter ? (image->height() - painted.height()) / 2
+                                                       : 0;
+        return {QPointF(x, y), painted};
     }
 
     /// The markers, the texts and the buttons of an item lie apart.

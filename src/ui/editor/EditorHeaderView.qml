@@ -38,7 +38,7 @@ Item {
         onTextEdited: view.control.typeSubTitle(text)
     }
 
-    ToggleButton {
+    IconButton {
         id: toggle
         objectName: "requestMoreButton"
         x: view.width - view.control.padding - width

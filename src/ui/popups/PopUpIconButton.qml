@@ -4,7 +4,7 @@ import Kestrova.Popups
 
 // An icon button of a viewer's tool bar. The bar decides whether it shows and whether a toggle is on; a
 // tap is one call to the bar.
-ToggleButton {
+IconButton {
     id: iconButton
 
     required property WebViewPopUpHeader bar

@@ -134,7 +134,7 @@ Item {
         text: view.control.subTitle
     }
 
-    ToggleButton {
+    IconButton {
         id: ellipsisButton
         objectName: "ellipsisButton"
         // In a row it stands beside the favourite toggle: stacked, their touch areas would overlap in a
@@ -170,7 +170,7 @@ Item {
         visible: view.control.placeholdersMarkerVisible
     }
 
-    ToggleButton {
+    IconButton {
         id: favoriteButton
         objectName: "favoriteButton"
         x: view.tile ? view.width - width : view.width - view.pad - width

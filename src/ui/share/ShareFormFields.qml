@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Kestrova.Kit
 import Kestrova.Controls
 import Kestrova.Share
@@ -31,13 +30,12 @@ Column {
             onEnter: fields.form.recipientEntered()
             KeyNavigation.tab: subject
         }
-        ToggleButton {
+        IconButton {
             id: recipientsButton
             objectName: "recipientsButton"
             height: recipient.height
             styleName: "iconOnlyButton"
             checkable: false
-            display: T.AbstractButton.IconOnly
             icon.source: down ? fields.form.recipientsIconDown : fields.form.recipientsIcon
             text: fields.form.label("form_prompt_share_recipient")
             onClicked: fields.form.showRecipientList()

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Kestrova.Kit
 import Kestrova.Share
 
@@ -32,14 +31,13 @@ Item {
         elide: Text.ElideRight
     }
 
-    ToggleButton {
+    IconButton {
         id: close
         objectName: "closeButton"
         x: view.width - width - view.control.paddingRight
         y: view.middle - height / 2
         styleName: "iconOnlyButton"
         checkable: false
-        display: T.AbstractButton.IconOnly
         icon.source: down ? view.control.closeIconDown : view.control.closeIcon
         text: view.control.closeLabel
         onClicked: view.control.tapClose()

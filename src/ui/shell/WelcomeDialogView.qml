@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrova.Kit
 import Kestrova.Shell
-import QtQuick.Templates as T
 
 // The pager of the four pages, and below it the page indicator between the step buttons of desktops.
 Item {
@@ -121,25 +120,23 @@ Item {
         enabled: false
     }
 
-    ToggleButton {
+    IconButton {
         objectName: "previousButton"
         x: 0
         y: indicator.y - height / 2
         styleName: "iconOnlyButton"
         checkable: false
-        display: T.AbstractButton.IconOnly
         visible: view.control.previousVisible
         icon.source: down ? view.control.previousIconDown : view.control.previousIcon
         text: view.control.label("dialog_button_back")
         onClicked: view.control.previous()
     }
-    ToggleButton {
+    IconButton {
         objectName: "nextButton"
         x: parent.width - width
         y: indicator.y - height / 2
         styleName: "iconOnlyButton"
         checkable: false
-        display: T.AbstractButton.IconOnly
         visible: view.control.nextVisible
         icon.source: down ? view.control.nextIconDown : view.control.nextIcon
         text: view.control.label("dialog_button_next")

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Kestrova.Kit
 import Kestrova.Common
 import Kestrova.Screens.Base
@@ -22,12 +21,11 @@ Item {
         color: view.control.backgroundColor
     }
 
-    ToggleButton {
+    IconButton {
         id: back
         objectName: "backButton"
         height: view.height
         styleName: "iconOnlyButton"
-        display: T.AbstractButton.IconOnly
         icon.source: down ? view.control.backIconDown : view.control.backIcon
         text: view.control.backLabel
         visible: view.control.backButtonShown

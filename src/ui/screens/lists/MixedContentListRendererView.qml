@@ -96,7 +96,7 @@ Item {
         visible: view.contentRow && view.control.attachmentVisible
     }
 
-    ToggleButton {
+    IconButton {
         id: shareBtn
         objectName: "shareBtn"
         x: view.width - width - view.pad
@@ -110,7 +110,7 @@ Item {
         onClicked: view.control.onShareButtonTriggered()
     }
 
-    ToggleButton {
+    IconButton {
         id: favoriteBtn
         objectName: "favoriteBtn"
         x: view.width - width - view.pad

@@ -42,7 +42,7 @@ Item {
         opacity: view.control.progressOpacity
     }
 
-    ToggleButton {
+    IconButton {
         id: navigation
         objectName: "navigationButton"
         x: view.control.paddingLeft
@@ -72,7 +72,7 @@ Item {
         y: Math.round(view.control.middleY - height / 2)
         spacing: view.control.rowGap
 
-        ToggleButton {
+        IconButton {
             id: search
             objectName: "searchButton"
             // Hidden, it takes no room in the row either.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Kestrova.Kit
 import Kestrova.Screens.Navigators
 
@@ -32,26 +31,24 @@ Item {
         elide: Text.ElideRight
     }
 
-    ToggleButton {
+    IconButton {
         id: back
         objectName: "backButton"
         x: view.control.paddingLeft
         height: view.height
         styleName: "iconOnlyButton"
-        display: T.AbstractButton.IconOnly
         icon.source: down ? view.control.backIconDown : view.control.backIcon
         text: view.control.backLabel
         visible: view.control.isBackButtonVisible
         onClicked: view.control.tapBack()
     }
 
-    ToggleButton {
+    IconButton {
         id: close
         objectName: "closeButton"
         x: view.width - width - view.control.paddingRight
         height: view.height
         styleName: "iconOnlyButton"
-        display: T.AbstractButton.IconOnly
         icon.source: down ? view.control.closeIconDown : view.control.closeIcon
         text: view.control.closeLabel
         onClicked: view.control.tapClose()

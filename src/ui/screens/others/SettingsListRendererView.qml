@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Kestrova.Kit
 import Kestrova.Screens.Others
 
@@ -50,7 +49,7 @@ Item {
     }
 
     // Above the row itself, which takes the presses of everything behind it: the view lies behind.
-    ToggleButton {
+    IconButton {
         id: remove
         objectName: "removeButton"
         parent: view.control
@@ -60,7 +59,6 @@ Item {
         styleName: "iconOnlyButton"
         checkable: false
         focusPolicy: Qt.NoFocus
-        display: T.AbstractButton.IconOnly
         icon.source: down ? view.control.removeIconDown : view.control.removeIcon
         text: view.control.removeName
         visible: view.control.removeButtonVisible
