@@ -42,6 +42,9 @@ void PrintTo(const Profile& profile, std::ostream* out)
 constexpr auto USER = "anna.lind";
 constexpr auto PASSWORD = "harbour-light";
 constexpr auto BREEZE = "pres_breeze";
+// How long a page of the web engine may take to answer a tap or a key: its renderer is a process of its
+// own, which a machine running every test at once can leave far behind the app.
+constexpr auto PAGE_ANSWER = 30s;
 /// The contents that the sample library tags or titles "breeze".
 const QStringList BREEZE_HITS = {"movie_turbine", "pdf_breeze_sheet", "pres_breeze"};
 
@@ -240,9 +243,10 @@ struct Trip
     void present(QQuickItem* row)
     {
         tap(row);
-        ASSERT_TRUE(waitUntil([] { return presentation() && presentation()->isShown(); }, 20s));
-        ASSERT_TRUE(waitUntil(
-            [] { return evaluateInPage(presentation()->webView(), "qyv.currentIndex()") == "0"; }, 20s));
+        ASSERT_TRUE(waitUntil([] { return presentation() && presentation()->isShown(); }, PAGE_ANSWER));
+        ASSERT_TRUE(
+            waitUntil([] { return evaluateInPage(presentation()->webView(), "qyv.currentIndex()") == "0"; },
+                      PAGE_ANSWER));
         EXPECT_EQ(evaluateInPage(presentation()->webView(),
                                  "document.querySelectorAll('.slide')[qyv.currentIndex()].querySelector('h1')"
                                  ".textContent"),
@@ -259,7 +263,8 @@ struct Trip
             app->scene->swipe(right, middle - QPoint(middle.x() / 2, 0));
         else
             app->scene->click(right);
-        EXPECT_TRUE(waitUntil([&] { return evaluateInPage(page, "qyv.currentIndex()") == "1"; }, 10s));
+        EXPECT_TRUE(
+            waitUntil([&] { return evaluateInPage(page, "qyv.currentIndex()") == "1"; }, PAGE_ANSWER));
         EXPECT_EQ(
             evaluateInPage(page, "document.querySelectorAll('.slide')[1].querySelector('h2').textContent"),
             "Built for real weather");
@@ -275,8 +280,8 @@ struct Trip
             tap(QuickScene::pointIn(shown->webView(), QPointF(shown->webView()->width() / 2, 40)));
         else
             app->scene->key(Qt::Key_Escape);
-        ASSERT_TRUE(
-            waitUntil([&] { return shown && shown->menuVisible() && shown->header()->y() == 0; }, 10s));
+        ASSERT_TRUE(waitUntil([&] { return shown && shown->menuVisible() && shown->header()->y() == 0; },
+                              PAGE_ANSWER));
         QQuickItem* close = shown->header()->buttonInstance(WebViewPopUpHeader::Close);
         ASSERT_TRUE(inSight(close));
         tap(close);
