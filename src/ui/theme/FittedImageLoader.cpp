@@ -27,6 +27,8 @@ QHash<QString, int>& failedAttempts()
 FittedImageLoader::FittedImageLoader(QQuickItem* parent)
     : ViewItem("FittedImageLoader", moduleFile("Kestrova.Theme", "FittedImageLoaderView.qml"), parent)
 {
+    // A covering picture reaches past the box; a fitted one lies inside it.
+    setClip(_seamless);
     measure();
 }
 
@@ -46,6 +48,7 @@ void FittedImageLoader::setSeamless(bool seamless)
     if (_seamless == seamless)
         return;
     _seamless = seamless;
+    setClip(seamless);
     relayout();
     emit seamlessChanged();
 }

@@ -1,32 +1,25 @@
 import QtQuick
 import Kestrova.Theme
 
-// The picture of a fitted image: loaded at the size shown, centred, covering or fitted, cut to the box.
-Item {
-    id: view
+// The picture of a fitted image, loaded at the size shown and placed where the loader puts it: centred,
+// in a box of the picture's own shape that covers or fits the loader's. The loader cuts what reaches past
+// its edges. The fill mode only lets the picture load at the size that covers or fits the loader.
+Image {
+    id: picture
 
     required property FittedImageLoader control
 
-    anchors.fill: parent
-    // A fitted picture lies inside the view; only a covering one reaches past its edges.
-    clip: control.seamless
-
-    // Where the loader placed it, in a box of the picture's own shape; the view cuts what reaches past
-    // its edges. The fill mode only lets the picture load at the size that covers or fits the view.
-    Image {
-        id: picture
-        objectName: "picture"
-        x: view.control.loaderRect.x
-        y: view.control.loaderRect.y
-        width: view.control.loaderRect.width
-        height: view.control.loaderRect.height
-        source: view.control.shownSource
-        fillMode: view.control.seamless ? Image.PreserveAspectCrop : Image.PreserveAspectFit
-        sourceSize.width: Math.ceil(view.width)
-        sourceSize.height: Math.ceil(view.height)
-        asynchronous: true
-        smooth: true
-        Component.onCompleted: view.control.attachLoader(picture)
-        onStatusChanged: view.control.loaderStatusChanged(status, implicitWidth, implicitHeight)
-    }
+    objectName: "picture"
+    x: control.loaderRect.x
+    y: control.loaderRect.y
+    width: control.loaderRect.width
+    height: control.loaderRect.height
+    source: control.shownSource
+    fillMode: control.seamless ? Image.PreserveAspectCrop : Image.PreserveAspectFit
+    sourceSize.width: Math.ceil(control.width)
+    sourceSize.height: Math.ceil(control.height)
+    asynchronous: true
+    smooth: true
+    Component.onCompleted: control.attachLoader(picture)
+    onStatusChanged: control.loaderStatusChanged(status, implicitWidth, implicitHeight)
 }
