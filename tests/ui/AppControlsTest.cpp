@@ -231,3 +231,49 @@ Stage {
     app.scene().click(beside.toPoint() + QPoint(6, 0));
     EXPECT_EQ(clicked.count(), 1) << "but no further";
 }
+
+TEST(IconButton, IsTheLooksSizeWithItsIconAtTheStartAndFramesItselfOnlyForTheKeyboard)
+{
+    AppStage app;
+    auto* form = app.scene().load(R"(
+import QtQuick
+import Kestrova.Kit
+Stage {
+    IconButton {
+        objectName: "star"
+        styleName: "iconOnlyToggleButton"
+        icon.source: checked ? "image://theme/content_list_favorite_marker_up_pos"
+                             : "image://theme/content_list_favorite_marker_up_neg"
+        text: "Favourite"
+    }
+    IconButton { objectName: "close"; styleName: "iconOnlyButton"; x: 200; text: "Close" }
+}
+)");
+    ASSERT_TRUE(form);
+    app.settle();
+    QQuickItem* star = app.scene().find("star");
+    EXPECT_EQ(star->width(), dip(96));
+    EXPECT_EQ(star->height(), dip(96));
+    const auto* icon = star->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(icon);
+    EXPECT_GT(icon->property("paintedWidth").toDouble(), 0) << "the icon loaded";
+    EXPECT_EQ(icon->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
+
+    // The toggle look selects it at a tap, and the icon follows; the plain one stays as it is.
+    app.scene().click(star);
+    EXPECT_TRUE(star->property("checked").toBool());
+    EXPECT_EQ(icon->property("source").toUrl().toString(),
+              "image://theme/content_list_favorite_marker_up_pos");
+    QQuickItem* close = app.scene().find("close");
+    app.scene().click(close);
+    EXPECT_FALSE(close->property("checked").toBool());
+
+    const auto* frame = star->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(frame);
+    star->forceActiveFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(frame->isVisible()) << "the focus of a click shows no frame";
+    close->forceActiveFocus(Qt::TabFocusReason);
+    star->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(frame->isVisible()) << "the keyboard's focus shows";
+    EXPECT_GE(frame->property("border").value<QObject*>()->property("width").toDouble(), 2);
+}
