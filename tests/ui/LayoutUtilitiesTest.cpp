@@ -287,10 +287,14 @@ Stage {
     ASSERT_TRUE(thumb);
     EXPECT_FALSE(thumb->isVisible()) << "at rest";
 
+    // A finger's moves come some milliseconds apart; the list may take no drag from moves that all come
+    // at once.
     const QPoint from = QuickScene::pointIn(list);
     scene.touchPress(from);
-    for (int step = 1; step <= 10; ++step)
+    for (int step = 1; step <= 10; ++step) {
+        runEventsFor(20ms);
         scene.touchMove(from - QPoint(0, 12 * step));
+    }
     EXPECT_TRUE(thumb->isVisible()) << "while the list is dragged";
     EXPECT_GT(thumb->height(), 0);
     const auto skin = StyleRegistry::instance().lookFor(StyleRegistry::BUTTON,
