@@ -58,15 +58,14 @@ public:
     /// Dialogs hear the Back key before every screen and callout.
     static constexpr int BACK_KEY_PRIORITY = KeyPriorities::DIALOG;
     static constexpr Clock::Duration CONTENT_FADE = std::chrono::milliseconds(750);
-
-    /// The QML file of the frame that every dialog shows its content in.
-    static QUrl frameFile();
     static constexpr Clock::Duration BACKDROP_FADE = std::chrono::milliseconds(500);
     /// After the last dialog closed, open callouts close again on touches outside them.
     static constexpr Clock::Duration CALLOUT_RELEASE = std::chrono::milliseconds(100);
 
     ~ADialog() override;
 
+    /// The QML file of the frame that every dialog shows its content in.
+    static QUrl frameFile();
     /// The dialog constructed last; null once it was closed or deleted.
     static ADialog* focusedDialog();
     /// A dialog that holds the app is shown: nothing else opens above it, and other dialogs wait.
